@@ -1,0 +1,31 @@
+# The language level, warnings and sanitizers that every target of the project is built with.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# Headers are included by their path from the top of the tree: "compiler/source/scanner.h".
+include_directories(${PROJECT_SOURCE_DIR})
+add_compile_options(-Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion -Wshadow -Werror)
+
+if(ZELVAN_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+
+# One of the four programs that we deliver. They land side by side, because the editor looks for the others beside it.
+function(zelvan_program name)
+    add_executable(${name} ${ARGN})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endfunction()
+
+# A console program lives for about a millisecond, so loading shared libraries would be most of its time.
+function(zelvan_console_program name)
+    zelvan_program(${name} ${ARGN})
+    if(NOT ZELVAN_SANITIZE)
+        target_link_options(${name} PRIVATE -static -Wl,--gc-sections)
+    endif()
+endfunction()
