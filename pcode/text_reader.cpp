@@ -1,0 +1,52 @@
+#include "pcode/text_reader.h"
+
+#include <utility>
+
+namespace zelvan {
+
+void TextReader::advance() {
+    inside_line_ = look().kind == Kind::Character;
+    position_.reset();
+}
+
+char TextReader::take() {
+    const char character = current();
+    advance();
+    return character;
+}
+
+std::string TextReader::take_line() {
+    std::string text;
+    while (!at_line_end())
+        text += take();
+    advance();
+    return text;
+}
+
+const TextReader::Position& TextReader::look() {
+    if (!position_)
+        position_ = read_position();
+    return *position_;
+}
+
+TextReader::Position TextReader::read_position() {
+    std::optional<char> byte = byte_after_return_ ? std::exchange(byte_after_return_, std::nullopt) : next_byte();
+    if (byte == '\r') {
+        byte_after_return_ = next_byte();
+        if (byte_after_return_ == '\n')
+            byte = std::exchange(byte_after_return_, std::nullopt);
+    }
+    if (!byte)
+        return {inside_line_ ? Kind::ImpliedLineEnd : Kind::End};
+    if (byte == '\n')
+        return {Kind::LineEnd};
+    return {Kind::Character, *byte};
+}
+
+std::optional<char> StringReader::next_byte() {
+    if (next_ == text_.size())
+        return std::nullopt;
+    return text_[next_++];
+}
+
+} // namespace zelvan

@@ -1,0 +1,59 @@
+// Text seen through one current character, the way Pascal sees it: a line end reads as a blank.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zelvan {
+
+/// Lines end in LF or CR LF, and a last line without either is complete too. No byte is asked for until a question
+/// about it is, so a reader on a terminal never waits for a line that nobody needs yet.
+class TextReader {
+public:
+    virtual ~TextReader() = default;
+
+    bool at_end() { return look().kind == Kind::End; }
+    /// The end of the text counts as a line end too.
+    bool at_line_end() { return look().kind != Kind::Character; }
+    /// Nothing is left but, at most, the line end that an unfinished last line is granted.
+    bool out_of_bytes() { return at_end() || look().kind == Kind::ImpliedLineEnd; }
+
+    char current() { return look().character; }
+    void advance();
+    /// Gives the current character and advances.
+    char take();
+    /// Gives what is left of the line, and passes its end.
+    std::string take_line();
+
+protected:
+    /// Gives nothing at the end of the input, and from then on.
+    virtual std::optional<char> next_byte() = 0;
+
+private:
+    enum class Kind { Character, LineEnd, ImpliedLineEnd, End };
+
+    struct Position {
+        Kind kind;
+        char character = ' ';
+    };
+
+    const Position& look();
+    Position read_position();
+
+    std::optional<Position> position_;
+    std::optional<char> byte_after_return_;
+    bool inside_line_ = false;
+};
+
+class StringReader final : public TextReader {
+public:
+    explicit StringReader(std::string text) : text_{std::move(text)} {}
+
+private:
+    std::optional<char> next_byte() override;
+
+    std::string text_;
+    std::size_t next_ = 0;
+};
+
+} // namespace zelvan
