@@ -1,0 +1,81 @@
+#include "compiler/output/listing.h"
+
+#include <utility>
+
+namespace zelvan::compiler {
+
+void write_banner(TextWriter& out) {
+    out.line("- Zelvan for IBM PC compatibles - ");
+    out.line("- Compiler Version P5.2");
+    out.line();
+    out.line("Written by the Zelvan team");
+    out.line();
+}
+
+void Listing::write_header() {
+    write_banner(out_);
+    out_.line("Compiler listing");
+    out_.line();
+}
+
+void Listing::begin_source_line(int line_number, std::string_view text) {
+    out_.print(right_aligned(line_number, 5), " ", right_aligned(code_.code_count(), 5), " ", text);
+}
+
+void Listing::mark_error(Error error, int column) {
+    if (error_column_ == 0)
+        out_.print("***********");
+    if (column <= error_column_)
+        return;
+
+    // The caret stands under the last character of the symbol, but an illegal character is still the lookahead.
+    const std::string caret = "^" + right_aligned(static_cast<int>(error), 2);
+    const int end_column = column + static_cast<int>(caret.size());
+    out_.print(right_aligned(error == Error::IllegalCharacter ? caret : caret + " ", end_column - error_column_));
+    error_column_ = end_column;
+    error_set_.set(static_cast<std::size_t>(error));
+}
+
+void Listing::mark_skipped(int column) {
+    if (!std::exchange(skipping_, false))
+        return;
+    for (; error_column_ < column; ++error_column_)
+        out_.print("-");
+}
+
+void Listing::end_marker_line(int column) {
+    if (error_column_ == 0)
+        return;
+    mark_skipped(column);
+    out_.line();
+    error_column_ = 0;
+}
+
+void Listing::report_errors() {
+    end_marker_line(error_column_);
+    print_error_summary();
+}
+
+void Listing::report(InputFailure failure) {
+    out_.line();
+    print_error_summary();
+    out_.line("FATAL ERROR - ", failure.reason);
+}
+
+void Listing::report(TableFull full) {
+    out_.line();
+    print_error_summary();
+    out_.line();
+    out_.line("FATAL ERROR - compiler table for ", Name{full.word}.padded(), " is too small");
+}
+
+void Listing::print_error_summary() {
+    out_.line();
+    out_.line(" Error diagnostics");
+    out_.line();
+    for (std::size_t number = 0; number < error_messages.size(); ++number)
+        if (error_set_.test(number))
+            out_.line("E", std::to_string(number), " - ", error_messages[number]);
+}
+
+} // namespace zelvan::compiler

@@ -1,0 +1,95 @@
+// The moves that every rule makes: looking at symbols, recovering from errors, declaring and finding names.
+#include "compiler/parser/parser.h"
+
+namespace zelvan::compiler {
+
+Symbol Parser::take_symbol() {
+    const Symbol symbol = cur_symbol();
+    next_symbol();
+    return symbol;
+}
+
+bool Parser::consume(Symbol symbol) {
+    if (!at(symbol))
+        return false;
+    next_symbol();
+    return true;
+}
+
+// Where the symbol is missing, the parse goes on as if it were there.
+bool Parser::expect(Symbol symbol, Error error) {
+    return require(consume(symbol), error);
+}
+
+bool Parser::require(bool condition, Error error) {
+    if (!condition)
+        mark_error(error);
+    return condition;
+}
+
+void Parser::check_symbol(SymbolSet expected, SymbolSet follow, Error error) {
+    if (!at(expected))
+        skip_to(expected + follow, error);
+}
+
+void Parser::check_semicolon() {
+    expect(Symbol::Semicolon, Error::SemicolonExpected);
+    check_symbol(block_start + Symbol::Identifier, block_stop(), Error::SemicolonExpected);
+}
+
+// Statements and operands can nest without filling any table, and so without end. Blocks and types cannot.
+Scoped<int> Parser::nest() {
+    capacity::nesting.require_room(nesting_);
+    return {nesting_, nesting_ + 1};
+}
+
+bool Parser::at_identifier() {
+    return require(at(Symbol::Identifier), Error::IdentifierExpected);
+}
+
+Name Parser::current_name() {
+    return at_identifier() ? scanner_.cur_ident() : blank_name;
+}
+
+IdentIndex Parser::locate_identifier() {
+    const IdentIndex index = tables_.search_levels(scanner_.cur_ident());
+    require(index != no_identifier, Error::Undeclared);
+    return index;
+}
+
+IdentIndex Parser::take_identifier() {
+    const IdentIndex index = locate_identifier();
+    next_symbol();
+    return index;
+}
+
+std::optional<IdentIndex> Parser::enter_identifier(Name name, ObjectKind object) {
+    const auto index = tables_.enter_identifier(name, object);
+    require(index.has_value(), Error::Duplicated);
+    return index;
+}
+
+// A block needs an owner even when its name is taken, and the earlier holder of the name must stay as it is.
+IdentIndex Parser::enter_owner(Name name, ObjectKind object) {
+    const auto entered = enter_identifier(name, object);
+    const IdentIndex owner = entered ? *entered : tables_.append_identifier(blank_name, object);
+    identifier(owner).nrm = true;
+    return owner;
+}
+
+std::optional<IdentIndex> Parser::declare_name() {
+    if (!at_identifier())
+        return std::nullopt;
+    const auto index = enter_identifier(scanner_.cur_ident(), ObjectKind::Variable);
+    next_symbol();
+    return index;
+}
+
+Word Parser::allocate_offset(int size, int& data_offset) {
+    const Word first_cell = to_word(data_offset);
+    if (require(data_offset + size <= maxint, Error::Subscript))
+        data_offset += size;
+    return first_cell;
+}
+
+} // namespace zelvan::compiler

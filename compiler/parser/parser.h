@@ -1,0 +1,308 @@
+// Parses, checks and generates code in one pass of recursive descent, with a file for each area of the grammar.
+//
+// No error stops it. Every rule is given the symbols that may follow it, and after an error passes symbols up to one
+// of those. Whether a rule reads the next symbol before or after it generates an instruction is not a matter of taste:
+// it decides the code index that the listing shows on each line, by which the editor finds where a process stood.
+#pragma once
+
+#include "compiler/parser/export_list.h"
+#include "compiler/parser/scoped.h"
+#include "compiler/source/scanner.h"
+#include "compiler/tables/code_table.h"
+#include "compiler/tables/literal_pool.h"
+#include "compiler/tables/predeclared.h"
+#include "compiler/tables/tables.h"
+#include "pcode/cell_counts.h"
+
+#include <optional>
+#include <vector>
+
+namespace zelvan::compiler {
+
+class Parser {
+public:
+    Parser(Scanner& scanner, Tables& tables, LiteralPool& literals, CodeTable& code)
+        : scanner_{scanner}, tables_{tables}, literals_{literals}, code_{code} {}
+
+    /// Gives the program's name.
+    Name compile_heading();
+    void compile_main_block();
+
+private:
+    /// The level of a process body, and of the declarations of a monitor or resource.
+    static constexpr int unit_level = main_level + 1;
+
+    /// The program, routine or process being compiled. A unit has none of its own: its cells lie in the main frame.
+    struct Activation {
+        SymbolSet stop;
+        int level;
+        int data_offset = cell_counts::frame_header;
+    };
+
+    /// The guards of a resource are linked by jumps, so that the machine can run through them all.
+    struct GuardChain {
+        IdentIndex unit;
+        std::optional<ForwardJump> open_link = {};
+    };
+
+    /// The monitor or resource being compiled.
+    struct Unit {
+        IdentIndex current_unit = no_identifier;
+        ExportList export_list;
+        bool in_guarded_procedure = false;
+    };
+
+    struct Constant {
+        Item item;
+        int value = 0;
+        float real = 0;
+    };
+
+    /// An identifier that is mapped to an address and has cells in its frame all the same.
+    struct Interrupt {
+        IdentIndex identifier;
+        int address;
+    };
+
+    struct ControlVariable {
+        IdentIndex identifier = no_identifier;
+        Item item;
+    };
+
+    struct CaseStatement;
+    struct SelectStatement;
+    struct Replicator;
+    enum class ChannelUse { Statement, Alternative };
+
+    // parser.cpp: the moves that every rule makes
+    Symbol cur_symbol() const { return scanner_.cur_symbol(); }
+    bool at(SymbolSet symbols) const { return symbols.contains(cur_symbol()); }
+    void next_symbol() { scanner_.next_symbol(); }
+    Symbol take_symbol();
+    bool consume(Symbol symbol);
+    bool expect(Symbol symbol, Error error);
+    bool require(bool condition, Error error);
+    void mark_error(Error error) { scanner_.mark_error(error); }
+    void skip_to(SymbolSet stop, Error error) { scanner_.skip_to(stop, error); }
+    void check_symbol(SymbolSet expected, SymbolSet follow, Error error);
+    void check_semicolon();
+    [[nodiscard]] Scoped<int> nest();
+    SymbolSet block_stop() const { return activation_->stop; }
+    int level() const { return tables_.level(); }
+    IdentEntry& identifier(IdentIndex index) { return tables_.identifier(index); }
+    BlockEntry& block_of(IdentIndex owner) { return tables_.block(identifier(owner).ref); }
+    bool at_identifier();
+    Name current_name();
+    IdentIndex locate_identifier();
+    IdentIndex take_identifier();
+    std::optional<IdentIndex> enter_identifier(Name name, ObjectKind object);
+    IdentIndex enter_owner(Name name, ObjectKind object);
+    std::optional<IdentIndex> declare_name();
+    Word allocate_offset(int size, int& data_offset);
+
+    // blocks.cpp
+    void compile_block(SymbolSet stop, ObjectKind kind, IdentIndex owner);
+    BlockIndex open_block(IdentIndex owner, SymbolSet heading_start);
+    void compile_parameters(IdentIndex owner, int& data_offset);
+    void compile_result_type(IdentEntry& function);
+    void resume_block(IdentIndex owner);
+    void compile_provides(IdentIndex owner);
+    void compile_forward(IdentIndex owner);
+    void compile_body(IdentIndex owner);
+    void enter_any();
+    void compile_declarations(int& data_offset, GuardChain* guards, SymbolSet closers = {});
+    void compile_declaration(int& data_offset, GuardChain* guards);
+    void check_forward_resolved();
+    void compile_statement_part();
+
+    // constants.cpp
+    Constant compile_constant(SymbolSet stop);
+    Constant compile_signed_constant(SymbolSet stop);
+    Constant named_constant(bool is_signed);
+    void compile_at_clause(std::optional<IdentIndex> mapped, SymbolSet follow);
+    void enter_interrupt(IdentIndex mapped, int size, int& data_offset);
+    std::vector<Interrupt>::const_iterator find_interrupt(IdentIndex mapped) const;
+
+    // types.cpp
+    SizedType compile_type(SymbolSet stop);
+    SizedType compile_type_name();
+    SizedType compile_array_type(SymbolSet stop);
+    int compile_index_range(SymbolSet stop);
+    SizedType compile_record_type(SymbolSet stop);
+    void compile_field_group(SymbolSet stop, int& offset, int& size);
+    SizedType compile_channel_type(SymbolSet stop);
+    SizedType compile_enumeration();
+    static SizedType type_named_by(const IdentEntry& type_id);
+
+    // declarations.cpp
+    void compile_const_part();
+    void compile_type_part();
+    std::optional<IdentIndex> begin_definition(ObjectKind object);
+    void compile_var_part(int& data_offset);
+    std::vector<IdentIndex> compile_name_list(SymbolSet after_at = {});
+    void place_variable(IdentIndex variable, SizedType type, int& data_offset);
+    void check_type_placement(Item type);
+    void compile_parameter_list(int frame_level, int& data_offset);
+    std::optional<SizedType> compile_parameter_type(bool by_value);
+    void compile_routine();
+    IdentIndex declare_routine(ObjectKind kind);
+    static std::optional<Error> missing_body(const IdentEntry& entry);
+
+    // processes.cpp
+    void compile_process();
+    IdentIndex declare_process(bool is_type);
+    IdentIndex enter_process(Name name, bool is_type);
+    void compile_entries();
+    void compile_entry(int& data_offset);
+    void match_parameter_list(IdentIndex declared);
+    bool match_parameter_group(IdentIndex& parameter);
+    void match_provided_entries();
+    void match_provided_entry();
+    void emit_entry_maps();
+
+    // units.cpp
+    void compile_unit();
+    IdentIndex declare_unit(TypeCode kind);
+    void compile_export_list();
+    void add_export_name();
+    bool mark_exported(Name name);
+    bool inside(TypeCode unit_kind) { return identifier(unit_.current_unit).type == unit_kind; }
+    void compile_initialisation();
+    void link_guard_chain(GuardChain& guards);
+    void compile_guarded_procedure(GuardChain& guards);
+    IdentIndex compile_guarded_heading(Name name, GuardChain& guards);
+    IdentIndex enter_guard_queue();
+    void compile_guard(IdentIndex queue, GuardChain& guards);
+    IdentIndex resume_guarded_procedure(IdentIndex announced);
+    void compile_guarded_body(IdentIndex procedure, GuardChain& guards);
+
+    // statements.cpp
+    void compile_statement(SymbolSet follow);
+    void compile_statements(SymbolSet follow);
+    void compile_further_statements(SymbolSet starters, SymbolSet follow);
+    void compile_identifier_statement(SymbolSet follow);
+    void compile_variable_statement(SymbolSet follow, IdentIndex variable);
+    void compile_assignment(SymbolSet follow, IdentIndex variable);
+    void emit_store(Item target, Item value);
+    void compile_cobegin(SymbolSet follow);
+    void compile_compound(SymbolSet follow);
+    void compile_condition(SymbolSet follow);
+    void compile_if(SymbolSet follow);
+    void compile_case(SymbolSet follow);
+    void compile_case_arm(SymbolSet follow, CaseStatement& statement);
+    void compile_case_label(SymbolSet follow, CaseStatement& statement);
+    void compile_repeat(SymbolSet follow);
+    void compile_while(SymbolSet follow);
+    void compile_for(SymbolSet follow);
+    ControlVariable compile_loop_start(SymbolSet follow);
+    ControlVariable compile_control_variable();
+    Item require_ordinal(Item item);
+    void compile_loop_bound(SymbolSet follow, Item control);
+
+    // select.cpp
+    void compile_channel_operation(SymbolSet follow, IdentIndex channel, int ref, ChannelUse use);
+    std::optional<Item> compile_destination(SymbolSet follow);
+    std::optional<IdentIndex> locate_channel_operand();
+    int mapped_offset(IdentIndex index);
+    void compile_select(SymbolSet follow);
+    void compile_alternative(SymbolSet follow, SelectStatement& select);
+    ForwardJump compile_when_guard(SymbolSet follow);
+    std::optional<ForwardJump> compile_event(SymbolSet follow, SelectStatement& select, const Replicator* replicator);
+    void compile_channel_alternative(SymbolSet follow);
+    void compile_timeout(SymbolSet follow, SelectStatement& select);
+    void compile_terminate(SelectStatement& select);
+    void emit_record_cell(RecordCell cell, int value);
+    void emit_empty_cell();
+    void emit_kind_and_count(IdentIndex object, AlternativeKind kind, int count);
+    ForwardJump finish_record(const Replicator* replicator = nullptr);
+    Replicator compile_replicate_head(SymbolSet follow);
+    void compile_replicate_tail(const Replicator& replicator);
+
+    // accept.cpp
+    void compile_accept(SymbolSet follow);
+    std::optional<ForwardJump> compile_accept_alternative(SymbolSet follow);
+    std::optional<IdentIndex> compile_accept_heading(SymbolSet follow, SymbolSet body_follow);
+    void compile_accept_body(SymbolSet follow, IdentIndex entry, int x);
+    void compile_requeue();
+    IdentIndex compile_requeue_member(IdentIndex resource);
+
+    // calls.cpp
+    void compile_call(IdentIndex routine);
+    void compile_process_start(SymbolSet follow, IdentIndex variable);
+    void emit_calls(int x, BlockIndex block, IdentIndex callee);
+    void compile_monitor_call(IdentIndex unit);
+    void check_call_statement(const IdentEntry& routine);
+    void emit_unit_entry(IdentIndex unit);
+    void emit_resource_exit(IdentIndex resource, bool after_requeue);
+    void compile_entry_call(SymbolSet follow, IdentIndex process);
+    void compile_actual_parameters(IdentIndex cp, IdentIndex lastp);
+    void compile_value_argument(SymbolSet follow, Item formal);
+    void compile_var_argument(SymbolSet follow, Item formal);
+
+    // variables.cpp
+    static bool is_variable(const IdentEntry& entry);
+    void load_frame_address(const IdentEntry& variable);
+    void load_address(const IdentEntry& variable, TypeSet mapped_with_cells = {});
+    Item compile_variable_factor(SymbolSet follow, const IdentEntry& variable);
+    Item compile_selector(SymbolSet follow, Item item);
+    Item compile_member(Item owner);
+    Item compile_index(SymbolSet follow, Item array);
+
+    // expressions.cpp
+    Item compile_expression(SymbolSet follow);
+    bool compile_expression_of(TypeCode type, SymbolSet follow);
+    void emit_comparison(Op comparison, Item left, Item right);
+    Item compile_simple_expression(SymbolSet follow);
+    Item compile_signed_term(SymbolSet follow);
+    Item compile_term(SymbolSet follow);
+    Item emit_operator(Symbol symbol, Item left, Item right);
+    Item emit_arithmetic(Op on_numbers, Op on_bitsets, Item left, Item right);
+    Item emit_typed_operator(Op op, TypeCode operands, Item left, Item right);
+    TypeCode result_type(Item left, Item right);
+    bool require_operands(bool fit, Item left, Item right);
+    void widen(Item& operand, int depth);
+    void widen_to_match(Item& left, Item& right);
+    Item compile_factor(SymbolSet follow);
+    Item compile_operand(SymbolSet follow);
+    Item compile_literal(TypeCode type, int value);
+    Item compile_named_operand(SymbolSet follow);
+    Item compile_negation(SymbolSet follow);
+    Item compile_parenthesised(SymbolSet follow);
+    Item compile_set_literal(SymbolSet follow);
+
+    // standard_functions.cpp
+    Item compile_standard_function(SymbolSet follow, IdentEntry& function);
+    void emit_standard_function(IdentEntry& function, Item argument);
+    void emit_range_guard(StandardFunction function, Item argument);
+
+    // standard_procedures.cpp
+    void compile_standard_procedure(SymbolSet follow, StandardProcedure procedure);
+    void compile_io_list(SymbolSet follow, void (Parser::*compile_item)(SymbolSet));
+    void compile_read_item(SymbolSet follow);
+    void compile_write_item(SymbolSet follow);
+    void compile_write_string(SymbolSet follow);
+    void compile_write_format(SymbolSet follow, TypeCode type);
+    void compile_synchronisation(SymbolSet follow, StandardProcedure procedure);
+    void compile_synchronisation_operand(SymbolSet follow, StandardProcedure procedure);
+    void compile_initial_value(SymbolSet follow);
+    void compile_integer_request(SymbolSet follow, Op op);
+
+    Scanner& scanner_;
+    Tables& tables_;
+    LiteralPool& literals_;
+    CodeTable& code_;
+
+    Activation* activation_ = nullptr;
+    Unit unit_;
+    std::vector<CodeIndex> unit_bodies_;
+    std::vector<Interrupt> interrupts_;
+    int queue_count_ = 0;
+    int nesting_ = 0;
+    IdentIndex constant_being_defined_ = no_identifier;
+    bool in_process_ = false;
+    bool in_loop_ = false;
+    bool cobegin_seen_ = false;
+    bool cobegin_compiled_ = false;
+};
+
+} // namespace zelvan::compiler

@@ -1,0 +1,219 @@
+#include "compiler/source/scanner.h"
+
+#include "compiler/source/real_value.h"
+#include "pcode/numerals.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zelvan::compiler {
+namespace {
+
+using enum Symbol;
+
+struct Keyword {
+    std::string_view word;
+    Symbol symbol;
+};
+
+// clang-format off
+constexpr auto keywords = std::to_array<Keyword>({
+    {"accept", Accept},       {"address", Address},     {"and", And},             {"array", Array},
+    {"at", At},               {"begin", Begin},         {"case", Case},           {"channel", Channel},
+    {"cobegin", Begin},       {"coend", End},           {"const", Const},         {"div", Div},
+    {"do", Do},               {"else", Else},           {"end", End},             {"entry", Entry},
+    {"export", Export},       {"for", For},             {"forever", Forever},     {"forward", Forward},
+    {"function", Function},   {"guarded", Guarded},     {"if", If},               {"in", In},
+    {"mod", Mod},             {"monitor", Monitor},     {"not", Not},             {"null", Null},
+    {"of", Of},               {"offset", Offset},       {"or", Or},               {"pri", Pri},
+    {"procedure", Procedure}, {"process", Process},     {"program", Program},     {"provides", Provides},
+    {"record", Record},       {"repeat", Repeat},       {"replicate", Replicate}, {"requeue", Requeue},
+    {"resource", Resource},   {"select", Select},       {"terminate", Terminate}, {"then", Then},
+    {"timeout", Timeout},     {"to", To},               {"type", Type},           {"until", Until},
+    {"var", Var},             {"when", When},           {"while", While},
+});
+// clang-format on
+static_assert(std::ranges::is_sorted(keywords, {}, &Keyword::word));
+
+constexpr auto special_symbols = std::to_array<std::pair<char, Symbol>>({
+    {'!', Send},
+    {'%', Percent},
+    {')', RightParen},
+    {'*', Times},
+    {'+', Plus},
+    {',', Comma},
+    {'-', Minus},
+    {'/', Slash},
+    {';', Semicolon},
+    {'?', Receive},
+    {'[', LeftBracket},
+    {']', RightBracket},
+    {'}', RightBrace},
+});
+
+constexpr char quote = '\'';
+
+} // namespace
+
+void Scanner::next_symbol() {
+    previous_line_ = std::exchange(symbol_line_, reader_.line_number());
+    std::optional<Symbol> symbol;
+    while (!symbol)
+        symbol = scan();
+    cur_symbol_ = *symbol;
+}
+
+void Scanner::skip_to(SymbolSet stop, Error error) {
+    mark_error(error);
+    listing_.begin_skip();
+    while (!stop.contains(cur_symbol_))
+        next_symbol();
+    listing_.mark_skipped(reader_.column());
+}
+
+bool Scanner::consume(char character) {
+    if (cur_char_ != character)
+        return false;
+    next_char();
+    return true;
+}
+
+std::string Scanner::take_while(bool (*belongs)(char)) {
+    std::string text;
+    for (; belongs(cur_char_); next_char())
+        text += cur_char_;
+    return text;
+}
+
+std::optional<Symbol> Scanner::scan() {
+    while (cur_char_ == ' ')
+        next_char();
+    if (is_letter(cur_char_))
+        return scan_word();
+    if (is_digit(cur_char_))
+        return scan_number();
+    if (cur_char_ == quote)
+        return scan_string();
+    return scan_special();
+}
+
+Symbol Scanner::scan_word() {
+    std::string word = take_while(is_letter_or_digit);
+    std::ranges::transform(word, word.begin(), to_lower);
+    cur_ident_ = Name{word};
+    const auto keyword = std::ranges::lower_bound(keywords, word, {}, &Keyword::word);
+    return keyword != keywords.end() && keyword->word == word ? keyword->symbol : Identifier;
+}
+
+Symbol Scanner::scan_number() {
+    const std::string digits = take_while(is_digit);
+    const bool has_point = consume('.');
+    if (has_point && cur_char_ == '.') {
+        // Both dots of "1..9" are read by now. A colon is the same symbol, and fits the one character of lookahead.
+        cur_char_ = ':';
+        return scan_integer(digits);
+    }
+    return has_point || to_lower(cur_char_) == 'e' ? scan_real(digits, has_point) : scan_integer(digits);
+}
+
+// <digits> [ # <digits of that base> ]
+Symbol Scanner::scan_integer(const std::string& digits) {
+    std::optional<Word> value = decimal_value(digits);
+    if (digits.size() > max_digits)
+        value.reset();
+    if (consume('#')) {
+        const std::string first(1, cur_char_); // counts as a digit, whatever it is
+        next_char();
+        value = based_value(value.value_or(0), first + take_while(is_letter_or_digit));
+    }
+    if (!value)
+        mark_error(Error::Number);
+    cur_int_ = value.value_or(0);
+    return IntLiteral;
+}
+
+// <digits> [ . <digits> ] [ <exponent> ]
+Symbol Scanner::scan_real(const std::string& integer_digits, bool has_point) {
+    const std::string fraction = take_while(is_digit);
+    const std::optional<int> exponent = scan_exponent();
+    RealValue literal{integer_digits};
+    literal.add_fraction(fraction);
+    if ((has_point && fraction.empty()) || !exponent || !literal.scale(*exponent))
+        mark_error(Error::Number);
+    cur_int_ = 0;
+    cur_real_ = literal.value();
+    return RealLiteral;
+}
+
+// [ e [ + | - ] <digits> ]
+std::optional<int> Scanner::scan_exponent() {
+    if (!consume('e') && !consume('E'))
+        return 0;
+    const bool negative = !consume('+') && consume('-');
+    const std::optional<Word> magnitude = decimal_value(take_while(is_digit));
+    if (!magnitude)
+        return std::nullopt;
+    return negative ? -*magnitude : *magnitude;
+}
+
+Symbol Scanner::scan_string() {
+    int length = 0;
+    char last = 0;
+    for (next_char(); !consume(quote) || cur_char_ == quote; next_char()) {
+        literals_.stage_character(length++, cur_char_);
+        last = cur_char_;
+        if (reader_.column() == 1) { // it was not closed on its line
+            length = 0;
+            break;
+        }
+    }
+    if (length > 1) {
+        cur_int_ = literals_.keep_string(length);
+        cur_length_ = length;
+        return StringLiteral;
+    }
+    if (length == 0)
+        mark_error(Error::StringExpected);
+    cur_int_ = length == 0 ? 0 : static_cast<unsigned char>(last);
+    return CharLiteral;
+}
+
+std::optional<Symbol> Scanner::scan_special() {
+    if (consume(':'))
+        return consume('=') ? Becomes : Colon;
+    if (consume('<'))
+        return consume('=') ? LessEqual : consume('>') ? NotEqual : Less;
+    if (consume('>'))
+        return consume('=') ? GreaterEqual : Greater;
+    if (consume('='))
+        return consume('>') ? Arrow : Equal;
+    if (consume('.'))
+        return consume('.') ? Colon : Period;
+
+    const bool after_paren = consume('(');
+    if (consume('{') || (after_paren && consume('*'))) {
+        skip_comment();
+        return std::nullopt;
+    }
+    if (after_paren)
+        return LeftParen;
+
+    for (const auto& [character, symbol] : special_symbols)
+        if (consume(character))
+            return symbol;
+    mark_error(Error::IllegalCharacter);
+    next_char();
+    return std::nullopt;
+}
+
+// Either closer ends a comment, whichever opener began it.
+void Scanner::skip_comment() {
+    while (!consume('}')) {
+        if (!consume('*'))
+            next_char();
+        else if (consume(')'))
+            return;
+    }
+}
+
+} // namespace zelvan::compiler

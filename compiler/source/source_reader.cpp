@@ -1,0 +1,42 @@
+#include "compiler/source/source_reader.h"
+
+namespace zelvan::compiler {
+namespace {
+
+constexpr std::size_t max_columns = 120;
+constexpr std::size_t tab_width = 3;
+static_assert(max_columns % tab_width == 0, "a TAB must not reach past the last column");
+
+} // namespace
+
+char SourceReader::next_char() {
+    if (column_ == std::ssize(line_buffer_))
+        read_line();
+    return line_buffer_[column_++];
+}
+
+void SourceReader::read_line() {
+    if (source_.at_end())
+        throw InputFailure{"program incomplete"};
+    listing_.end_marker_line(column_);
+
+    line_buffer_.clear();
+    column_ = 0;
+    while (line_buffer_.size() < max_columns && !source_.at_line_end()) {
+        if (const char character = source_.take(); character == '\t')
+            expand_tab();
+        else
+            line_buffer_ += character;
+    }
+    listing_.begin_source_line(++line_number_, line_buffer_);
+    if (!source_.at_line_end())
+        throw InputFailure{"input line too long"};
+    listing_.end_source_line();
+    line_buffer_ += source_.take();
+}
+
+void SourceReader::expand_tab() {
+    line_buffer_.append(tab_width - line_buffer_.size() % tab_width, ' ');
+}
+
+} // namespace zelvan::compiler
