@@ -1,0 +1,28 @@
+// Monitors and their conditions. A resource is entered and released as a monitor is.
+#pragma once
+
+#include "interpreter/concurrency/kernel.h"
+
+namespace zelvan::interpreter {
+
+/// The cells with which a monitor or resource variable begins.
+struct Unit {
+    /// Doubles as the lock: 0 while the unit is free, and -1 while it is occupied with nobody waiting.
+    Address boundary_queue() const { return base; }
+    /// Those who have resumed a condition and want the monitor back.
+    Address urgent_queue() const { return base + 1; }
+    /// Only in a resource: true while its guard chain runs.
+    Address reevaluation_flag() const { return base + 2; }
+
+    Address base;
+};
+
+void enter_monitor(Kernel& kernel);
+void exit_monitor(Kernel& kernel);
+/// Hands the unit that the current process is inside to the next in line, or else frees it.
+void release_monitor(Kernel& kernel);
+
+void delay_on_condition(Kernel& kernel);
+void resume_condition(Kernel& kernel);
+
+} // namespace zelvan::interpreter

@@ -1,0 +1,65 @@
+// Decides who executes the next instruction, keeps the timers, and finds deadlock.
+#pragma once
+
+#include "interpreter/concurrency/timer_queue.h"
+#include "interpreter/environment.h"
+#include "interpreter/machine/process_table.h"
+
+#include <optional>
+
+namespace zelvan::interpreter {
+
+class Scheduler {
+public:
+    Scheduler(Storage& storage, ProcessTable& processes, const Environment& environment)
+        : storage_{storage}, processes_{processes}, environment_{environment}, clock_{environment.clock} {}
+
+    /// Before every instruction. The main program runs whenever it can; a process, for a slice at a time.
+    void choose_process() {
+        if (held_ > 0)
+            --held_;
+        else if (processes_[main_slot].ready())
+            processes_.switch_to(main_slot);
+        else if (slice_ > 0)
+            --slice_;
+        else
+            schedule();
+    }
+
+    /// After every instruction.
+    void advance_time() {
+        clock_.tick_clock();
+        if (!timers_.empty() && timers_.earliest() <= clock_.clockticks())
+            wake_timed_out();
+    }
+
+    Seconds clockticks() const { return clock_.clockticks(); }
+
+    void end_slice() { slice_ = 0; }
+    /// Nobody comes between the current process and its next few instructions, not even the main program.
+    void hold_for(int instructions) { held_ = instructions; }
+    /// The current process waits on a semaphore or in a queue, until somebody clears its waitobj.
+    void suspend_on(Address object);
+
+    void sleep(int seconds);
+    /// Unless something else wakes it first, the current process goes on at `wakepc` after `seconds`.
+    void join_timer_queue(int seconds, CodeIndex wakepc);
+    void leave_timer_queue(Slot slot);
+
+private:
+    void schedule();
+    std::optional<Slot> choose_ready();
+    bool anybody_blocked() const;
+    void wait_for_event();
+    void wake_timed_out();
+
+    Storage& storage_;
+    ProcessTable& processes_;
+    Environment environment_;
+    ProgramClock clock_;
+    TimerQueue timers_;
+    int slice_ = 0; // instructions granted after the current one
+    int held_ = 0;
+};
+
+} // namespace zelvan::interpreter

@@ -1,0 +1,14 @@
+// ufzrun and zrun as programs: load the object file once, and run it for as long as the user asks for more.
+#pragma once
+
+#include "interpreter/environment.h"
+#include "pcode/command_tail.h"
+
+namespace zelvan::interpreter {
+
+void run_session(CommandTail& tail, const Environment& environment);
+
+/// A session with the real console and the real clock. Gives the exit status.
+int run_interpreter(int argc, const char* const* argv, SchedulingPolicy policy);
+
+} // namespace zelvan::interpreter
