@@ -1,0 +1,108 @@
+#include "interpreter/machine/machine.h"
+#include "tests/support/sandbox.h"
+#include "tests/support/workbench.h"
+
+#include <gmock/gmock.h>
+
+namespace zelvan::test {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string start = "\nProgram echo      ...  execution begins ...\n\n\n";
+const std::string normal_end = "\n\nProgram terminated normally\n\n";
+const std::string question = "\nType r and RETURN to rerun\n";
+const std::string end_of_input = "End of data file - program terminating\n\n";
+
+class Session : public testing::Test, protected Sandbox {
+protected:
+    Session() {
+        write("echo.zlv",
+              "program echo; var n, runs: integer; begin runs := runs + 1; read(n); write(runs div n:1) end.");
+        run("zlvcomp echo.zlv echo.lst echo.obj");
+        write("echo.pmd", "from an earlier start");
+    }
+};
+
+TEST_F(Session, RerunsAfreshForAsLongAsTheAnswerIsR) {
+    const std::string one_run = start + "1" + normal_end + question;
+    const Result result = run("ufzrun echo.obj echo.pmd", "1\nRerun\n1r\n1\nno\n");
+    EXPECT_EQ(result.output, "- Interpreter Version P5.3uf - " + one_run + "\n" + one_run + "\n" + one_run + "\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(read("echo.pmd"), "");
+
+    EXPECT_EQ(run("zrun", "echo.obj\necho.pmd\n1\n").output,
+              "OBJFILE: PMDFILE: - Interpreter Version P5.3 - " + one_run + end_of_input);
+}
+
+TEST_F(Session, KeepsTheReportOfTheLastAbnormalHalt) {
+    const std::string halt = "Abnormal halt in main program  with pc = 10\nReason:   division by 0\n\n\n";
+    EXPECT_EQ(run("zrun echo.obj echo.pmd", "0\nr\n1").output,
+              "- Interpreter Version P5.3 - " + start + "\n" + halt + "\nSee pmdfile for post-mortem report\n\n" +
+                  question + "\n" + start + "1" + normal_end + question + end_of_input);
+    EXPECT_THAT(read("echo.pmd"),
+                testing::StartsWith("Zelvan post-mortem report on echo\n- Interpreter Version P5.3 - \n" + halt));
+}
+
+TEST_F(Session, ReportsAnObjectFileThatItCannotUse) {
+    const std::string object = read("echo.obj");
+    write("short.obj", object.substr(1));
+    write("zeros.obj", std::string(object.size(), '\0'));
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"none.obj echo.pmd", "File not found error in file none.obj\n  Error Code 1032, Status  0002", 255},
+        {"short.obj echo.pmd", "Data format error in file short.obj\n  Error Code 1043, Status  000D", 0},
+        {"zeros.obj echo.pmd", "Data format error in file zeros.obj\n  Error Code 1043, Status  000D", 0},
+        {"echo.obj none/echo.pmd", "File not found error in file none/echo.pmd\n  Error Code 1033, Status  0003", 0},
+        {"echo.obj /dev/full", "Device full error in file /dev/full\n  Error Code 1028", 0},
+        {"echo.obj ./echo.obj", "File in use error in file ./echo.obj\n  Error Code 1035, Status  0005", 0},
+    };
+    for (const auto& [arguments, report, status] : cases) {
+        const Result result = run("ufzrun " + arguments);
+        EXPECT_THAT(result.output, HasSubstr("\n? Error: " + report + "\nPC = "));
+        EXPECT_EQ(result.status, status) << arguments;
+        EXPECT_EQ(read("echo.pmd"), "");
+    }
+    EXPECT_EQ(read("echo.obj"), object);
+}
+
+/// Puts on one line what the user sees, and when the machine waits for a key or for the clock.
+class Terminal : public TextReader, public TextWriter, public VirtualClock {
+public:
+    std::string events;
+
+    void write(std::string_view text) override { unseen_ += text; }
+    void flush() override { events += std::exchange(unseen_, {}); }
+    void sleep_until(interpreter::Seconds second) override {
+        events += "<sleep " + std::to_string(second - now()) + ">";
+        VirtualClock::sleep_until(second);
+    }
+
+private:
+    std::optional<char> next_byte() override {
+        if (typed_.empty()) {
+            events += "<line>";
+            typed_ = "\n7";
+        }
+        const char byte = typed_.back();
+        typed_.pop_back();
+        return byte;
+    }
+
+    std::string unseen_;
+    std::string typed_; // last character first
+};
+
+TEST(Console, ShowsItsOutputBeforeEveryWaitAndReadsNoLineAheadOfNeed) {
+    const ObjRecord object =
+        object_of("program p; var n: integer;\n"
+                  "begin write('a?'); readln(n); write('zz'); sleep(n); write('b?'); read(n) end.");
+    Terminal terminal;
+    Console console{terminal, terminal};
+    interpreter::Random random{0};
+    const interpreter::Program program{object};
+    interpreter::Machine{program, {console, terminal, random, interpreter::unfair_scheduling}}.interpret();
+    EXPECT_EQ(terminal.events, "a?<line>zz<sleep 7>b?<line>");
+}
+
+} // namespace
+} // namespace zelvan::test
