@@ -44,8 +44,8 @@ void Scheduler::schedule() {
             wake_timed_out();
         } else {
             // All who are left wait at a terminate alternative. The main program goes on, unless it is one of them.
-            halt_if(processes_[main_slot].active, HaltCode::Deadlock);
-            processes_[main_slot].active = true;
+            halt_if(processes_.main_program().active, HaltCode::Deadlock);
+            processes_.main_program().active = true;
         }
     }
 }
@@ -58,7 +58,7 @@ std::optional<Slot> Scheduler::choose_ready() {
             ready[count++] = slot;
     if (count > 0)
         return ready[environment_.policy.choose(count, environment_.random)];
-    if (processes_[main_slot].ready())
+    if (processes_.main_program().ready())
         return main_slot;
     return std::nullopt;
 }

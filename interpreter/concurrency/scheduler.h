@@ -16,14 +16,16 @@ public:
 
     /// Before every instruction. The main program runs whenever it can; a process, for a slice at a time.
     void choose_process() {
-        if (held_ > 0)
+        if (held_ > 0) {
             --held_;
-        else if (processes_[main_slot].ready())
-            processes_.switch_to(main_slot);
-        else if (slice_ > 0)
+        } else if (processes_.main_program().ready()) {
+            if (processes_.curpr() != main_slot)
+                processes_.switch_to(main_slot);
+        } else if (slice_ > 0) {
             --slice_;
-        else
+        } else {
             schedule();
+        }
     }
 
     /// After every instruction.

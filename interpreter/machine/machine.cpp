@@ -15,7 +15,8 @@
 
 namespace zelvan::interpreter {
 
-HaltCode Machine::interpret() {
+// Flattened, the cycle is one function that keeps its state in registers from one instruction to the next.
+[[gnu::flatten]] HaltCode Machine::interpret() {
     try {
         start_main_program();
         while (haltcode_ == HaltCode::Running) {

@@ -7,9 +7,21 @@ namespace zelvan::interpreter {
 ProcessTable::ProcessTable(Storage& storage) : storage_{storage} {
     proctab_.reserve(max_processes + 1);
     proctab_.push_back({Stack{storage, 0, main_area_size}});
-    proctab_.front().active = true;
+    main_program().active = true;
     for (Slot slot = 1; slot <= max_processes; ++slot)
         proctab_.push_back(fresh_process(slot));
+    switch_to(main_slot);
+}
+
+void ProcessTable::switch_to(Slot slot) {
+    curpr_ = slot;
+    current_ = &(*this)[slot];
+    stack_ = &(*this)[working_slot()].stack;
+}
+
+void ProcessTable::build_in(Slot slot) {
+    building_ = slot;
+    stack_ = &(*this)[slot].stack;
 }
 
 Process ProcessTable::fresh_process(Slot slot) const {
@@ -22,7 +34,7 @@ void ProcessTable::begin_start(const Program& program, int process_type) {
     const auto vacant = std::find_if(proctab_.begin() + 1, proctab_.end(), [](const Process& p) { return !p.active; });
     halt_if(vacant == proctab_.end(), HaltCode::TooManyProcesses);
 
-    building_ = static_cast<Slot>(vacant - proctab_.begin());
+    build_in(static_cast<Slot>(vacant - proctab_.begin()));
     if (building_ <= highest_started_) {
         Process successor = fresh_process(building_);
         successor.generation = static_cast<std::uint16_t>(vacant->generation + 1);
@@ -47,7 +59,7 @@ void ProcessTable::complete_start(const Program& program, int depth) {
     highest_started_ = std::max(highest_started_, building_);
     if (released_)
         npr_ = highest_started_;
-    building_ = main_slot;
+    build_in(main_slot);
 }
 
 Process& ProcessTable::new_process() {
@@ -58,14 +70,14 @@ Process& ProcessTable::new_process() {
 void ProcessTable::release_processes() {
     released_ = true;
     npr_ = highest_started_;
-    proctab_.front().active = false;
+    main_program().active = false;
 }
 
 void ProcessTable::end_current_process() {
     require_well_formed(curpr_ != main_slot);
     current().active = false;
     if (std::none_of(proctab_.begin() + 1, proctab_.end(), [](const Process& p) { return p.active; }))
-        proctab_.front().active = true;
+        main_program().active = true;
 }
 
 Process& ProcessTable::named_by(Address variable) {

@@ -36,20 +36,23 @@ struct Process {
 class ProcessTable {
 public:
     explicit ProcessTable(Storage& storage);
+    ProcessTable(const ProcessTable&) = delete;
+    ProcessTable& operator=(const ProcessTable&) = delete;
 
     Process& operator[](Slot slot) { return checked_element(proctab_, slot); }
     const Process& operator[](Slot slot) const { return checked_element(proctab_, slot); }
 
     Slot curpr() const { return curpr_; }
-    void switch_to(Slot slot) { curpr_ = slot; }
-    Process& current() { return proctab_[curpr_]; }
+    void switch_to(Slot slot);
+    Process& current() { return *current_; }
+    Process& main_program() { return proctab_.front(); }
     /// The last slot that takes part in scheduling. None does before coend.
     Slot npr() const { return npr_; }
 
     /// Whose stack the instructions act on. While the main program starts a process, it evaluates the index and the
     /// arguments on the stack of that process, and remains the one that runs, calls and waits.
     Slot working_slot() const { return curpr_ == main_slot ? building_ : curpr_; }
-    Stack& stack() { return proctab_[working_slot()].stack; }
+    Stack& stack() { return *stack_; }
 
     // The three steps of a process start.
     void begin_start(const Program& program, int process_type);
@@ -68,11 +71,14 @@ public:
 private:
     Process fresh_process(Slot slot) const;
     Process& new_process();
+    void build_in(Slot slot);
 
     Storage& storage_;
     std::vector<Process> proctab_;
     Slot curpr_ = main_slot;
-    Slot building_ = main_slot; // while no start is under way
+    Slot building_ = main_slot;  // while no start is under way
+    Process* current_ = nullptr; // these two follow from the two above, and every instruction asks for them
+    Stack* stack_ = nullptr;
     Slot highest_started_ = main_slot;
     Slot npr_ = main_slot;
     bool released_ = false;
