@@ -1,0 +1,24 @@
+#include "editor/toolchain/compiler_log.h"
+
+#include "editor/toolchain/lines.h"
+
+namespace zelvan::editor {
+namespace {
+
+// The rest of a longer line counts as a line of its own.
+constexpr qsizetype longest_piece = 99;
+
+} // namespace
+
+LogMarks scan_log(const QByteArray& log) {
+    LogMarks marks;
+    for (const QString& line : split_lines(log)) {
+        for (qsizetype piece = 0; piece < line.size(); piece += longest_piece) {
+            marks.errors |= line[piece] == u'*';
+            marks.stopped |= line[piece] == u'?';
+        }
+    }
+    return marks;
+}
+
+} // namespace zelvan::editor
