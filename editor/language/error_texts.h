@@ -1,0 +1,13 @@
+// The compiler's errors in Spanish.
+#pragma once
+
+#include "editor/toolchain/listing.h"
+
+#include <QString>
+
+namespace zelvan::editor {
+
+// "Error E9 (12): se esperaba ';'"
+QString describe(CompileError error);
+
+} // namespace zelvan::editor
