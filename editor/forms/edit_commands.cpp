@@ -1,0 +1,72 @@
+#include "editor/forms/edit_commands.h"
+
+#include "ui_main_window.h"
+
+#include <QClipboard>
+#include <QMimeData>
+
+namespace zelvan::editor {
+namespace {
+
+QString describe(TChangeReason reason) {
+    switch (reason) {
+    case TChangeReason::ecrNone: return "nada";
+    case TChangeReason::ecrInsert: return "inserción de texto";
+    case TChangeReason::ecrDelete: return "borrado de texto";
+    case TChangeReason::ecrReplace: return "reemplazo de texto";
+    case TChangeReason::ecrDragMove: return "movimiento de texto";
+    case TChangeReason::ecrDragCopy: return "copia de texto";
+    case TChangeReason::ecrCursorMove: return "movimiento del cursor";
+    case TChangeReason::ecrOverwrite: return "sobreescritura de texto";
+    case TChangeReason::ecrIndentation: return "indentación del texto";
+    }
+    Q_UNREACHABLE();
+}
+
+void offer_step(QAction& action, const QString& verb, TChangeReason reason) {
+    action.setEnabled(reason != TChangeReason::ecrNone);
+    const QString hint = action.isEnabled() ? verb + u' ' + describe(reason) : QString{};
+    action.setStatusTip(hint);
+    action.setToolTip(hint);
+}
+
+} // namespace
+
+EditCommands::EditCommands(const Ui::FPrincipal& ui) : ui_{ui} {
+    const auto bind = [this](QAction* action, EditCommand command) {
+        connect(action, &QAction::triggered, this, [this, command] { ui_.Editor->execute(command); });
+    };
+    bind(ui.ADeshacer, EditCommand::ecUndo);
+    bind(ui.ARehacer, EditCommand::ecRedo);
+    bind(ui.ACortar, EditCommand::ecCut);
+    bind(ui.ACopiar, EditCommand::ecCopy);
+    bind(ui.APegar, EditCommand::ecPaste);
+    bind(ui.AEliminar, EditCommand::ecDelete);
+    bind(ui.ASeleccionarTodo, EditCommand::ecSelectAll);
+
+    // Ctrl+A opens a file. The menu shows it for this action too, but a key that two actions answer runs neither.
+    ui.ASeleccionarTodo->setShortcutContext(Qt::WidgetShortcut);
+
+    connect(ui.Editor, &TSyntaxEdit::state_changed, this, &EditCommands::ActualizarAcciones);
+    connect(ui.Editor, &TSyntaxEdit::selectionChanged, this, &EditCommands::ActualizarAcciones);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditCommands::update_paste);
+    ActualizarAcciones();
+    update_paste();
+}
+
+void EditCommands::ActualizarAcciones() {
+    const TSyntaxEdit& editor = *ui_.Editor;
+    offer_step(*ui_.ADeshacer, "Deshacer", editor.history().undo_reason());
+    offer_step(*ui_.ARehacer, "Rehacer", editor.history().redo_reason());
+    ui_.AGuardarArchivo->setEnabled(editor.modified());
+    for (QAction* action : {ui_.ACopiar, ui_.ACortar, ui_.AEliminar})
+        action->setEnabled(editor.textCursor().hasSelection());
+}
+
+// Apart from the rest, because it asks another program and so is too slow for every keystroke.
+void EditCommands::update_paste() {
+    const QMimeData* content = QGuiApplication::clipboard()->mimeData();
+    ui_.APegar->setEnabled(content != nullptr && content->hasText());
+}
+
+} // namespace zelvan::editor

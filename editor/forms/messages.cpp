@@ -1,0 +1,39 @@
+#include "editor/forms/messages.h"
+
+namespace zelvan::editor {
+namespace {
+
+QMessageBox::StandardButton show_box(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
+    QMessageBox box{icon, title, text, buttons, owner};
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
+void show_information(QWidget* owner, const QString& title, const QString& text) {
+    show_box(owner, QMessageBox::Information, title, text);
+}
+
+void show_error(QWidget* owner, const QString& title, const QString& text) {
+    show_box(owner, QMessageBox::Critical, title, text);
+}
+
+void show_error(QWidget* owner, const QString& text) {
+    show_error(owner, "Error", text);
+}
+
+bool check_written(QWidget* owner, const QString& path, const WriteResult& result) {
+    if (!result.written)
+        show_error(owner, QString{"No puedo guardar %1\n\n%2"}.arg(path, result.reason).trimmed());
+    return result.written;
+}
+
+QMessageBox::StandardButton PreguntarGuardar(QWidget* owner, const QString& name) {
+    const QString text = "El contenido de %1 no ha sido guardado.\n\n¿Desea hacerlo ahora?";
+    return show_box(owner, QMessageBox::Question, "¡Atención!", text.arg(name.isEmpty() ? "[Sin Título]" : name),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+} // namespace zelvan::editor
