@@ -1,0 +1,140 @@
+#include "tests/editor/support/window_test.h"
+
+#include <QMenu>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace zelvan::editor {
+namespace {
+
+class Files : public WindowTest {
+protected:
+    QList<QAction*> recent_items(const QString& menu_name) {
+        auto& menu = child<QMenu>(window(), menu_name);
+        menu.popup({});
+        menu.close();
+        return menu.actions();
+    }
+};
+
+// While one lives, no file grows beyond four bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit small{4, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
+
+TEST_F(Files, SavesANewTextUnderANameAndThenInPlace) {
+    EXPECT_EQ(window().windowTitle(), "[Sin título] - Zelvan");
+    type("año\n");
+    expect_file_dialog("Guardar como", documents.path("new"));
+    press("Ctrl+G");
+    EXPECT_EQ(window().windowTitle(), "new.zlv - Zelvan");
+    EXPECT_EQ(panel("Modificado"), "");
+    EXPECT_FALSE(action("ADeshacer").isEnabled());
+
+    press("X Ctrl+G Ctrl+N");
+    EXPECT_EQ(documents.read("new.zlv"), "año\r\nx");
+    EXPECT_EQ(window().windowTitle(), "[Sin título] - Zelvan");
+    EXPECT_EQ(editor().text(), "");
+}
+
+TEST_F(Files, AsksBeforeAnyCommandThatWouldLoseChanges) {
+    open("old.zlv", "\xF1");
+    type("é");
+    const std::vector<std::function<void()>> commands{
+        [&] { press("Ctrl+N"); },
+        [&] { press("Ctrl+A"); },
+        [&] { recent_items("Reabrir1").front()->trigger(); },
+        [&] { action("ASalir").trigger(); },
+        [&] { window().close(); },
+    };
+    for (const auto& command : commands) {
+        expect_question("old.zlv", QMessageBox::Cancel);
+        command();
+        EXPECT_EQ(editor().text(), "éñ");
+        EXPECT_TRUE(window().isVisible());
+    }
+
+    expect_question("old.zlv", QMessageBox::Yes);
+    open("other.zlv", "other");
+    EXPECT_EQ(documents.read("old.zlv"), "\xE9\xF1");
+
+    type("x");
+    expect_question("other.zlv", QMessageBox::No);
+    action("ASalir").trigger();
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(documents.read("other.zlv"), "other");
+}
+
+TEST_F(Files, CancellingTheSaveCancelsTheCommandThatAsked) {
+    type("x");
+    expect_question("[Sin Título]", QMessageBox::Yes);
+    expect_file_dialog("Guardar como", {});
+    press("Ctrl+N");
+    EXPECT_EQ(editor().text(), "x");
+}
+
+TEST_F(Files, ASaveThatFailsLosesNothing) {
+    open("work.zlv", "an hour's work");
+    type("x");
+    expect_question("work.zlv", QMessageBox::Yes);
+    expect_message("Error", "No puedo guardar " + documents.path("work.zlv"));
+    {
+        const FullDisk full;
+        press("Ctrl+N");
+    }
+    EXPECT_EQ(documents.files("*"), QStringList{"work.zlv"});
+    EXPECT_EQ(documents.read("work.zlv"), "an hour's work");
+    EXPECT_EQ(editor().text(), "xan hour's work");
+    EXPECT_EQ(panel("Modificado"), "Modificado");
+}
+
+TEST_F(Files, ARecentItemOpensItsOwnPath) {
+    const auto none = recent_items("PMArchivosRecientes");
+    ASSERT_EQ(none.size(), 1);
+    EXPECT_EQ(none.front()->text(), "(no hay archivos recientes)");
+    EXPECT_FALSE(none.front()->isEnabled());
+
+    const QString tenth = documents.write("p&v.zlv", "tenth");
+    program.write("Recientes.ini", QByteArray{"/gone.zlv\r\n"}.repeated(9) + tenth.toUtf8() + "\r\n");
+    start();
+    recent_items("Reabrir1").at(9)->trigger();
+    EXPECT_EQ(editor().text(), "tenth");
+    EXPECT_EQ(recent_items("PMArchivosRecientes").front()->text(), "&1   " + documents.path("p&&v.zlv"));
+
+    expect_message("Error", "No puedo abrir /gone.zlv");
+    recent_items("Reabrir1").at(1)->trigger();
+    EXPECT_EQ(editor().text(), "tenth");
+    EXPECT_EQ(window().windowTitle(), "p&v.zlv - Zelvan");
+}
+
+TEST_F(Files, AStepThatFailsAtExitIsReportedAndTheOthersStillRun) {
+    program.obstruct("Recientes.ini");
+    program.write("temp$$$.obj", "");
+    expect_message("Error", "No puedo guardar " + program.path("Recientes.ini"));
+    window().close();
+    EXPECT_EQ(configuration.files("*"), QStringList{"ZLVEditor.ini"});
+    EXPECT_EQ(program.files("*"), QStringList{});
+
+    program.dir().rmdir("Recientes.ini");
+    configuration.obstruct("ZLVEditor.ini");
+    start();
+    program.write("temp$$$.lst", "");
+    expect_message("Error", "No puedo guardar " + configuration.path("ZLVEditor.ini"));
+    window().close();
+    EXPECT_EQ(program.files("*"), QStringList{"Recientes.ini"});
+}
+
+} // namespace
+} // namespace zelvan::editor

@@ -1,0 +1,72 @@
+#include "editor/toolchain/compiler_log.h"
+#include "editor/toolchain/listing.h"
+#include "editor/toolchain/report.h"
+#include "tests/editor/support/printers.h"
+
+namespace zelvan::editor {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::ElementsAre;
+
+Listing listing_of(const QByteArray& numbered_part) {
+    return Listing{"- Zelvan\n- Compiler\n\ncredits\n\nCompiler listing\n\n" + numbered_part};
+}
+
+TEST(CompilerLog, GoesByTheFirstCharacterOfEachLine) {
+    EXPECT_EQ(scan_log("Compiling \0\0 * ?\n"_ba), LogMarks{});
+    EXPECT_EQ(scan_log("Compiling \0\0\n*****\n"_ba), (LogMarks{.errors = true}));
+    EXPECT_EQ(scan_log("\r\n? Error: \r\n"), (LogMarks{.stopped = true}));
+    EXPECT_EQ(scan_log("*\n?"), (LogMarks{.errors = true, .stopped = true}));
+}
+
+TEST(Listing, GivesAnErrorForEveryCaretGroup) {
+    const Listing listing = listing_of("   11     0 a\0b\r^ 1\xFF\n"
+                                       "***********  ^27^28 \n"
+                                       "   12     3 \n"
+                                       "***********^ 4 ---   ^ 9 ^58 -----\n"
+                                       "\n"
+                                       "***********^ 1 \n"_ba);
+    EXPECT_TRUE(listing.intact());
+    EXPECT_THAT(listing.errors(), ElementsAre(CompileError{27, 11}, CompileError{28, 11}, CompileError{4, 12},
+                                              CompileError{9, 12}, CompileError{58, 12}));
+}
+
+TEST(Listing, KeepsWhatCameBeforeALineThatMakesNoSense) {
+    for (const char* damage : {"words", "    2", "***********^59 ", "***********^-1 ", "***********^"}) {
+        const Listing listing = listing_of("    1     0 \n***********^ 3 \n"_ba + damage + "\n***********^ 4 \n");
+        EXPECT_FALSE(listing.intact()) << damage;
+        EXPECT_THAT(listing.errors(), ElementsAre(CompileError{3, 1})) << damage;
+    }
+}
+
+TEST(Listing, FindsTheLineOfEveryCodeIndex) {
+    const Listing listing = listing_of("    1     0 \n    2     0 \n    3     4 \n    4     9 \n    5     9 \n\n");
+    for (const auto& [pc, line] : {std::pair{0, 2}, {3, 2}, {4, 3}, {8, 3}, {9, 5}, {2000, 5}})
+        EXPECT_EQ(listing.line_at(pc), line) << pc;
+    EXPECT_EQ(listing_of("").line_at(0), std::nullopt);
+}
+
+const QByteArray halt_and_processes = "Zelvan post-mortem report on p\n- Interpreter - \nhalt\nreason\n\n\n"
+                                      "----------\nMain program\n\nStatus:  awaiting process termination\n\n\n"
+                                      "----------\nProcess a['\0']\n\nStatus:  active\npc = 1234\n\n\n"
+                                      "----------\nProcess b\n\nStatus:  terminated\n\n\n"_ba;
+
+TEST(Report, HasASectionForEachProcessWithOrWithoutGlobals) {
+    for (const QByteArray& globals : {""_ba, "\n==========\n----------\nProcess c\n"_ba}) {
+        const auto report = parse_report(halt_and_processes + globals);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->lines.size(), 25 + globals.count('\n'));
+        EXPECT_THAT(report->processes, ElementsAre(ProcessSection{u"a['\0']"_s, 13, true, 1234},
+                                                   ProcessSection{"b", 20, false, std::nullopt}));
+    }
+}
+
+TEST(Report, IsNothingWhenEmptyOrCutShort) {
+    EXPECT_FALSE(parse_report(""));
+    EXPECT_FALSE(parse_report(halt_and_processes.chopped(2)));
+    EXPECT_FALSE(parse_report(halt_and_processes + "----------\n"));
+}
+
+} // namespace
+} // namespace zelvan::editor
