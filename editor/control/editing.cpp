@@ -47,9 +47,9 @@ int enclosing_indentation(const QTextBlock& line, int width, int tab_width) {
 // Makes `indentation`, with which `line` starts, `width` columns wide, and keeps as much of it as it can.
 void reindent(Edit& edit, const QTextBlock& line, QStringView indentation, int width, int tab_width) {
     const QStringView kept = cut_to_width(indentation, width, tab_width);
-    edit.replace({line.position() + static_cast<int>(kept.size()), //
-                  line.position() + static_cast<int>(indentation.size())},
-                 blanks(width - width_of(kept, tab_width)));
+    const int start = line.position() + static_cast<int>(kept.size());
+    const int end = line.position() + static_cast<int>(indentation.size());
+    edit.replace({start, end}, blanks(width - width_of(kept, tab_width)));
 }
 
 void shift_block(Edit& edit, int columns, int tab_width) {

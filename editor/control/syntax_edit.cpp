@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
+#include <QTextBlock>
 
 namespace zelvan::editor {
 namespace {
@@ -111,8 +112,8 @@ void TSyntaxEdit::keyPressEvent(QKeyEvent* event) {
 void TSyntaxEdit::inputMethodEvent(QInputMethodEvent* event) {
     if (!event->commitString().isEmpty())
         perform(TypeText{event->commitString()});
-    else if (!event->preeditString().isEmpty())
-        change_text(EditCommand::ecDelete);
+    else if (event->preeditString() != textCursor().block().layout()->preeditAreaText())
+        change_text(EditCommand::ecDelete); // or Qt would, past the history
     QInputMethodEvent composing{event->preeditString(), event->attributes()};
     SourceView::inputMethodEvent(&composing);
 }
@@ -120,8 +121,8 @@ void TSyntaxEdit::inputMethodEvent(QInputMethodEvent* event) {
 void TSyntaxEdit::mousePressEvent(QMouseEvent* event) {
     const Span before = selection_of(textCursor());
     SourceView::mousePressEvent(event);
-    const bool on_selection = event->button() == Qt::LeftButton && !before.empty() && //
-                              selection_of(textCursor()) == before;
+    // A press on the selection is the one that leaves it as it was.
+    const bool on_selection = !before.empty() && selection_of(textCursor()) == before;
     drag_origin_ = on_selection ? std::optional{event->pos()} : std::nullopt;
 }
 

@@ -33,17 +33,6 @@ void offer_step(QAction& action, const QString& verb, TChangeReason reason) {
 } // namespace
 
 EditCommands::EditCommands(const Ui::FPrincipal& ui) : ui_{ui} {
-    const auto bind = [this](QAction* action, EditCommand command) {
-        connect(action, &QAction::triggered, this, [this, command] { ui_.Editor->execute(command); });
-    };
-    bind(ui.ADeshacer, EditCommand::ecUndo);
-    bind(ui.ARehacer, EditCommand::ecRedo);
-    bind(ui.ACortar, EditCommand::ecCut);
-    bind(ui.ACopiar, EditCommand::ecCopy);
-    bind(ui.APegar, EditCommand::ecPaste);
-    bind(ui.AEliminar, EditCommand::ecDelete);
-    bind(ui.ASeleccionarTodo, EditCommand::ecSelectAll);
-
     // Ctrl+A opens a file. The menu shows it for this action too, but a key that two actions answer runs neither.
     ui.ASeleccionarTodo->setShortcutContext(Qt::WidgetShortcut);
 
@@ -52,6 +41,34 @@ EditCommands::EditCommands(const Ui::FPrincipal& ui) : ui_{ui} {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditCommands::update_paste);
     ActualizarAcciones();
     update_paste();
+}
+
+void EditCommands::ADeshacerExecute() {
+    ui_.Editor->execute(EditCommand::ecUndo);
+}
+
+void EditCommands::ARehacerExecute() {
+    ui_.Editor->execute(EditCommand::ecRedo);
+}
+
+void EditCommands::ACortarExecute() {
+    ui_.Editor->execute(EditCommand::ecCut);
+}
+
+void EditCommands::ACopiarExecute() {
+    ui_.Editor->execute(EditCommand::ecCopy);
+}
+
+void EditCommands::APegarExecute() {
+    ui_.Editor->execute(EditCommand::ecPaste);
+}
+
+void EditCommands::AEliminarExecute() {
+    ui_.Editor->execute(EditCommand::ecDelete);
+}
+
+void EditCommands::ASeleccionarTodoExecute() {
+    ui_.Editor->execute(EditCommand::ecSelectAll);
 }
 
 void EditCommands::ActualizarAcciones() {

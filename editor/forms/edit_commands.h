@@ -13,6 +13,14 @@ class EditCommands : public QObject {
 public:
     explicit EditCommands(const Ui::FPrincipal& ui);
 
+    void ADeshacerExecute();
+    void ARehacerExecute();
+    void ACortarExecute();
+    void ACopiarExecute();
+    void APegarExecute();
+    void AEliminarExecute();
+    void ASeleccionarTodoExecute();
+
 private:
     void ActualizarAcciones();
     void update_paste();

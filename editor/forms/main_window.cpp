@@ -12,9 +12,21 @@
 namespace zelvan::editor {
 namespace {
 
+// Qt makes the button of each action on a tool bar, so Designer cannot name them.
+void name_buttons(const QToolBar& bar, QStringList names) {
+    for (QAction* action : bar.actions()) {
+        if (!action->isSeparator())
+            bar.widgetForAction(action)->setObjectName(names.takeFirst());
+    }
+}
+
 std::unique_ptr<Ui::FPrincipal> set_up_form(QMainWindow& window) {
     auto ui = std::make_unique<Ui::FPrincipal>();
     ui->setupUi(&window);
+    name_buttons(*ui->TBBarraHerramientas, {"TBNuevo", "TBAbrir", "TBGuardar", "TBImprimir"});
+    name_buttons(*ui->TBBarraHerramientas2, {"TBDeshacer", "TBRehacer", "TBCortar", "TBCopiar", "TBPegar"});
+    name_buttons(*ui->TBBarraHerramientas4, {"ToolButton1", "ToolButton2"});
+    name_buttons(*ui->TBBarraHerramientas3, {"TBCompilar", "TBJusta", "TBInjusta"});
     return ui;
 }
 
@@ -33,7 +45,7 @@ TFPrincipal::TFPrincipal(Locations locations)
 TFPrincipal::~TFPrincipal() = default;
 
 void TFPrincipal::closeEvent(QCloseEvent* event) {
-    event->setAccepted(files_.may_discard_text());
+    event->setAccepted(FormCloseQuery());
     if (event->isAccepted())
         FormDestroy();
 }
@@ -43,6 +55,10 @@ void TFPrincipal::FormCreate() {
     ui_->Editor->setFocus();
     files_.ANuevoArchivoExecute();
     apply(load_settings(locations_.settings()));
+}
+
+bool TFPrincipal::FormCloseQuery() {
+    return files_.may_discard_text();
 }
 
 // Runs while the window is still there to own a message. A step that fails does not hold up the others.
@@ -61,7 +77,14 @@ void TFPrincipal::connect_actions() {
     on(ui_->AAbrirArchivo, &files_, &FileCommands::AAbrirArchivoExecute);
     on(ui_->AGuardarArchivo, &files_, &FileCommands::AGuardarArchivoExecute);
     on(ui_->AGuardarComo, &files_, &FileCommands::AGuardarComoExecute);
-    on(ui_->ASalir, this, &QWidget::close);
+    on(ui_->ASalir, this, &TFPrincipal::ASalirExecute);
+    on(ui_->ADeshacer, &edits_, &EditCommands::ADeshacerExecute);
+    on(ui_->ARehacer, &edits_, &EditCommands::ARehacerExecute);
+    on(ui_->ACortar, &edits_, &EditCommands::ACortarExecute);
+    on(ui_->ACopiar, &edits_, &EditCommands::ACopiarExecute);
+    on(ui_->APegar, &edits_, &EditCommands::APegarExecute);
+    on(ui_->AEliminar, &edits_, &EditCommands::AEliminarExecute);
+    on(ui_->ASeleccionarTodo, &edits_, &EditCommands::ASeleccionarTodoExecute);
     on(ui_->ABuscar, &searches_, [this] { searches_.ABuscarExecute(SearchMode::Search); });
     on(ui_->ASustituir, &searches_, [this] { searches_.ABuscarExecute(SearchMode::Replace); });
     on(ui_->ARepetirBusqueda, &searches_, &SearchCommands::ARepetirBusquedaExecute);
@@ -77,12 +100,16 @@ void TFPrincipal::connect_actions() {
 void TFPrincipal::add_recent_file_menus() {
     auto* drop_down = new QMenu{this};
     drop_down->setObjectName("PMArchivosRecientes");
-    auto* open_button = qobject_cast<QToolButton*>(ui_->TBBarraHerramientas->widgetForAction(ui_->AAbrirArchivo));
+    auto* open_button = findChild<QToolButton*>("TBAbrir");
     open_button->setMenu(drop_down);
     open_button->setPopupMode(QToolButton::MenuButtonPopup);
 
     for (QMenu* menu : {ui_->Reabrir1, drop_down})
         connect(menu, &QMenu::aboutToShow, &files_, [this, menu] { files_.ConstruirMenuRecientes(*menu); });
+}
+
+void TFPrincipal::ASalirExecute() {
+    close();
 }
 
 void TFPrincipal::AConfiguracionExecute() {

@@ -27,10 +27,12 @@ protected:
 
 private:
     void FormCreate();
+    bool FormCloseQuery();
     void FormDestroy();
     void connect_actions();
     void add_recent_file_menus();
 
+    void ASalirExecute();
     void AConfiguracionExecute();
     void Acercade1Click();
 

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QStatusBar>
-#include <QToolBar>
 
 namespace zelvan::editor {
 namespace {
@@ -49,7 +48,7 @@ TEST_F(Edits, TheStatusBarShowsCaretChangesAndMode) {
 }
 
 TEST_F(Edits, AHintTakesTheWholeStatusBar) {
-    QWidget* button = child<QToolBar>(window(), "TBBarraHerramientas3").widgetForAction(&action("ACompilar"));
+    auto* button = &child<QWidget>(window(), "TBCompilar");
     const auto& mode = child<QLabel>(window(), "PanelModo");
 
     QEnterEvent enter{{}, {}, {}};

@@ -61,20 +61,25 @@ protected:
 };
 
 TEST_F(Program, IsTypedCompiledMendedAndRun) {
-    type("program twice;\nvar n: integer;\nbegin\nwrite('número? '); readln(n); m := 1;\nif n > 0\nwriteln(2 * "
-         "n:1)\nend.");
+    type("program twice;\n"
+         "var n: integer;\n"
+         "begin\n"
+         "write('número? '); readln(n); m := 1;\n"
+         "n = 2 * n;\n"
+         "writeln(n:1)\n"
+         "end.");
     expect_errors();
     press("Ctrl+F11");
     EXPECT_EQ(panel("Compilacion"), "Error en la compilación");
-    EXPECT_EQ(entries(),
-              (QStringList{"Error E0 (4): identificador no declarado", "Error E15 (6): se esperaba 'then'"}));
+    EXPECT_EQ(entries(), (QStringList{"Error E0 (4): identificador no declarado", "Error E12 (5): se esperaba ':='"}));
     EXPECT_EQ(editor().marked_line(), 3);
     EXPECT_EQ(panel("Modificado"), "Modificado");
     EXPECT_FALSE(action("ADeshacer").isEnabled());
 
     click_entry(1);
-    EXPECT_EQ(editor().marked_line(), 5);
-    type("then ");
+    EXPECT_EQ(editor().marked_line(), 4);
+    press("Right Right");
+    type(":");
     click_entry(0);
     press("End Ctrl+Backspace Ctrl+Backspace");
 
@@ -146,7 +151,7 @@ TEST_F(Program, IsStoppedByClosingItsConsole) {
 TEST_F(Program, ListsAFatalStopAsACriticalError) {
     type("\nprogram p; begin");
     expect_errors();
-    press("Ctrl+F9");
+    click(window(), "TBCompilar");
     EXPECT_EQ(entries(), QStringList{"Error Crítico: Estructura del programa no válida"});
     EXPECT_EQ(editor().marked_line(), 0);
 }
@@ -169,9 +174,9 @@ TEST_F(Program, NeverRunsOlderCodeWhenTheCompileDidNotHappen) {
     press("Ctrl+F9");
     EXPECT_EQ(panel("Compilacion"), "Compilado con éxito");
 
-    // A compiler that is missing, one that fails, and one that says nothing.
+    // A compiler that is missing, one that complains and fails, and one that says nothing.
     for (const QString& compiler :
-         {u"/missing"_s, QStandardPaths::findExecutable("cat"), QStandardPaths::findExecutable("true")}) {
+         {u"/missing"_s, QStandardPaths::findExecutable("diff"), QStandardPaths::findExecutable("true")}) {
         program.install("zlvcomp", compiler);
         expect_grave_error(impossible, "No se ha podido llamar al compilador.");
     }
