@@ -65,21 +65,21 @@ TEST_F(Program, IsTypedCompiledMendedAndRun) {
          "var n: integer;\n"
          "begin\n"
          "write('número? '); readln(n); m := 1;\n"
-         "n = 2 * n;\n"
+         "n := (n + n;\n"
          "writeln(n:1)\n"
          "end.");
     expect_errors();
     press("Ctrl+F11");
     EXPECT_EQ(panel("Compilacion"), "Error en la compilación");
-    EXPECT_EQ(entries(), (QStringList{"Error E0 (4): identificador no declarado", "Error E12 (5): se esperaba ':='"}));
+    EXPECT_EQ(entries(), (QStringList{"Error E0 (4): identificador no declarado", "Error E5 (5): se esperaba ')'"}));
     EXPECT_EQ(editor().marked_line(), 3);
     EXPECT_EQ(panel("Modificado"), "Modificado");
     EXPECT_FALSE(action("ADeshacer").isEnabled());
 
     click_entry(1);
     EXPECT_EQ(editor().marked_line(), 4);
-    press("Right Right");
-    type(":");
+    press("End Left");
+    type(")");
     click_entry(0);
     press("End Ctrl+Backspace Ctrl+Backspace");
 
