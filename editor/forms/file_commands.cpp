@@ -114,6 +114,8 @@ std::optional<QString> FileCommands::ask_for_path(QFileDialog::AcceptMode mode) 
     dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix("zlv");
     dialog.setViewMode(QFileDialog::List); // Qt's catalogue leaves the detail columns in English
+    if (!opening)
+        dialog.selectFile(name_of(path_));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedFiles().value(0);
