@@ -38,9 +38,10 @@ void release_monitor(Kernel& kernel) {
 
 // An initialisation body uses conditions without being inside its monitor.
 void delay_on_condition(Kernel& kernel) {
-    kernel.queues.enqueue_current(kernel.stack().pop_integer());
+    const bool queued = kernel.queues.try_enqueue_current(kernel.stack().pop_integer());
     if (kernel.current().curmonitor != 0)
         release_monitor(kernel);
+    halt_if(!queued, HaltCode::NoQueueSlot);
 }
 
 // The resumed process has the monitor at once, so what it was waiting for still holds.

@@ -10,15 +10,17 @@ Queues::Queues(Storage& storage, ProcessTable& processes, Scheduler& scheduler)
         slot(number).slotnext = number + 1;
 }
 
-void Queues::enqueue_current(Address queue) {
+bool Queues::try_enqueue_current(Address queue) {
     scheduler_.suspend_on(queue);
-    halt_if(slotfree_ == 0, HaltCode::NoQueueSlot);
+    if (slotfree_ == 0)
+        return false;
     const int number = std::exchange(slotfree_, slot(slotfree_).slotnext);
     slot(number) = {processes_.curpr(), 0};
     if (empty(queue))
         storage_[queue] = number;
     else
         last_slot(queue).slotnext = number;
+    return true;
 }
 
 bool Queues::wake_first(Address queue) {

@@ -14,7 +14,9 @@ public:
     Process& first(Address queue) { return processes_[slot(storage_[queue].integer()).slotproc]; }
 
     /// Suspends the current process at the back of the queue.
-    void enqueue_current(Address queue);
+    void enqueue_current(Address queue) { halt_if(!try_enqueue_current(queue), HaltCode::NoQueueSlot); }
+    /// The same for a caller that has more to do before the run halts. False if no slot was free.
+    [[nodiscard]] bool try_enqueue_current(Address queue);
     /// Lets the first in the queue go on. False if there is none.
     bool wake_first(Address queue);
 

@@ -84,11 +84,11 @@ void read_real_value(TextReader& input, Cell& variable) {
     const std::string whole = take_while(input, is_digit);
     const bool has_point = consume(input, '.');
     const std::string fraction = take_while(input, is_digit);
-    const auto exponent = read_input_exponent(input);
+    const auto exponent = has_point && fraction.empty() ? std::nullopt : read_input_exponent(input);
 
     const std::string digits = whole + fraction;
     const auto scale = exponent.value_or(0) - std::ssize(fraction);
-    const bool well_formed = exponent && (!has_point || !fraction.empty()) && std::ssize(whole) + scale <= max_exponent;
+    const bool well_formed = exponent && (scale == 0 || std::ssize(whole) + scale <= max_exponent);
     const auto value = well_formed ? apply_scale(digits, scale) : std::nullopt;
 
     // A faulty number leaves its bare digits in the variable, for the report to show.
