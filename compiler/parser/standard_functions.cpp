@@ -26,8 +26,6 @@ TypeSet argument_types(StandardFunction function) {
     }
 }
 
-constexpr int last_char = 127;
-
 } // namespace
 
 // [ ( <expression> ) ], after the name

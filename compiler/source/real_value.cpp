@@ -1,13 +1,13 @@
 #include "compiler/source/real_value.h"
 
+#include "pcode/word.h"
+
 #include <cmath>
 
 namespace zelvan::compiler {
 namespace {
 
-constexpr int max_exponent = 38;
 constexpr double room_for_a_digit = 1e37;
-constexpr double largest_value = 1e38;
 
 float power_of_ten(int exponent) {
     float power = 1;
@@ -69,7 +69,7 @@ bool RealValue::has_room() const {
 void RealValue::append_digit(char digit) {
     const auto addend = static_cast<float>(digit - '0');
     value_ *= 10;
-    if (largest_value - value_ >= addend)
+    if (largest_real - value_ >= addend)
         value_ += addend;
 }
 

@@ -10,9 +10,6 @@ namespace zelvan::interpreter {
 
 namespace {
 
-constexpr int max_exponent = 38;
-constexpr double largest_real = 1e38;
-
 bool consume(TextReader& input, char character) {
     if (to_lower(input.current()) != character)
         return false;

@@ -10,9 +10,7 @@ namespace zelvan::interpreter {
 
 namespace {
 
-constexpr double largest_real = 1e38;
 constexpr double smallest_divisor = 1e-37;
-constexpr int last_char = 127;
 
 void overflow_if(bool out_of_range) {
     halt_if(out_of_range, HaltCode::ArithmeticOverflow);

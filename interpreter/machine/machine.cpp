@@ -53,7 +53,7 @@ void Machine::execute(Instruction ir) {
     Storage& storage = kernel_.storage;
     Process& process = kernel_.current();
     Stack& stack = kernel_.stack();
-    const int x = ir.x;
+    const std::int8_t x = ir.x;
     const int y = ir.y;
 
     switch (ir.opcode) {
