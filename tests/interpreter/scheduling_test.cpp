@@ -3,21 +3,11 @@
 
 #include <gmock/gmock.h>
 
-#include <set>
-
 namespace zelvan::test {
 namespace {
 
 using namespace interpreter;
 using testing::ElementsAre;
-
-std::set<std::string> outputs_of(const std::string& source, SchedulingPolicy policy) {
-    const ObjRecord object = object_of(source);
-    std::set<std::string> outputs;
-    for (unsigned seed = 0; seed < seed_count; ++seed)
-        outputs.insert(run(object, {.policy = policy, .seed = seed}).output);
-    return outputs;
-}
 
 TEST(Scheduling, TheUnfairOneStarvesAllButTheLowestReadyProcess) {
     const std::string source = "program p; process type w(c: char); var i: integer;\n"

@@ -10,6 +10,21 @@ namespace zelvan::test {
 
 using namespace interpreter;
 
+namespace {
+
+class LimitedWriter final : public TextWriter {
+public:
+    std::string written;
+
+    void write(std::string_view text) override {
+        constexpr std::size_t limit = 100'000;
+        if (written.append(text).size() > limit)
+            throw TooMuchOutput{};
+    }
+};
+
+} // namespace
+
 Compilation compile(const std::string& source) {
     StringReader reader{source};
     StringWriter listing;
@@ -31,7 +46,7 @@ ObjRecord object_of(const std::string& source) {
 
 Outcome run(const ObjRecord& object, const Conditions& conditions) {
     StringReader input{conditions.input};
-    StringWriter output;
+    LimitedWriter output;
     Console console{input, output};
     VirtualClock clock;
     Random random{conditions.seed};
@@ -43,7 +58,15 @@ Outcome run(const ObjRecord& object, const Conditions& conditions) {
     StringWriter gist;
     if (haltcode != HaltCode::NormalEnd)
         PostMortem{program, machine.state(), haltcode}.write_post_mortem(report, gist, conditions.policy);
-    return {haltcode, output.text(), report.text()};
+    return {haltcode, output.written, report.text()};
+}
+
+std::set<std::string> outputs_of(const std::string& source, SchedulingPolicy policy) {
+    const ObjRecord object = object_of(source);
+    std::set<std::string> outputs;
+    for (unsigned seed = 0; seed < seed_count; ++seed)
+        outputs.insert(run(object, {.policy = policy, .seed = seed}).output);
+    return outputs;
 }
 
 } // namespace zelvan::test

@@ -6,6 +6,7 @@
 #include "pcode/object_record.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace zelvan::test {
@@ -46,6 +47,11 @@ struct Outcome {
     std::string report; // empty after a normal end
 };
 
+/// Thrown by `run`. With wide fields, a program can write gigabytes before it reaches the statement limit.
+struct TooMuchOutput {};
+
 Outcome run(const ObjRecord& object, const Conditions& conditions = {});
+/// All the different things that the program prints, over every seed.
+std::set<std::string> outputs_of(const std::string& source, interpreter::SchedulingPolicy policy);
 
 } // namespace zelvan::test
