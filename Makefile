@@ -1,19 +1,56 @@
-# The front door. CMake does the building; see CMakePresets.json.
+# The front door. Each target first installs the Debian packages that it needs and the machine lacks.
+# CMake does the building; see CMakePresets.json.
 
+export PROGRAM ?= examples/monitor.zlv
+FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 
-.PHONY: build test clean
+.PHONY: build run editor test lint fuzz fuzz-round fuzzers bench configure clean
+.NOTPARALLEL:
 
-build:
-	scripts/install-packages build
-	cmake --preset release
-	cmake --build --preset release
+build: configure
+	@cmake --build --preset release
+
+run: configure
+	@cmake --build --preset release --target zlvcomp ufzrun zrun </dev/null
+	@scripts/run "$$PROGRAM"
+
+editor: configure
+	@cmake --build --preset release --target zlvcomp ufzrun zrun ZLVEditor
+	@build/bin/ZLVEditor
 
 test: build
 	ctest --preset release -j$(JOBS)
-	cmake --preset sanitize
+	cmake --preset sanitize --log-level=WARNING
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j$(JOBS)
+
+lint: build
+	@scripts/install-packages lint
+	scripts/lint
+
+fuzz: fuzzers
+	scripts/fuzz -max_total_time=$(FUZZ_SECONDS)
+
+# Short, and from a fixed seed.
+fuzz-round: fuzzers
+	scripts/fuzz -seed=1 -runs=5000
+
+fuzzers: build
+	@scripts/install-packages fuzz
+	cmake --preset fuzz --log-level=WARNING
+	cmake --build --preset fuzz
+
+bench: build
+	@scripts/install-packages bench
+	@cmake --build --preset release --target console_bench editor_bench
+	@build/bench/console/console_bench
+	@build/bench/editor/editor_bench
+
+# Standard input is left for the student's program.
+configure:
+	@scripts/install-packages build </dev/null
+	@test -f build/build.ninja || cmake --preset release --log-level=WARNING </dev/null
 
 clean:
 	rm -rf build

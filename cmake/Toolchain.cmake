@@ -18,6 +18,10 @@ if(ZELVAN_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
+if(ZELVAN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # One of the four programs that we deliver. They land side by side, because the editor looks for the others beside it.
 function(zelvan_program name)
     add_executable(${name} ${ARGN})
