@@ -237,7 +237,8 @@ void Parser::compile_for(SymbolSet follow) {
         compile_loop_bound(follow + statement_start + Do, control);
     else
         skip_to(follow + Do, Error::ToExpected);
-    const ForwardJump exit = code_.jump(Op::for1u, control.type);
+    const ForwardJump exit{code_.code_count()};
+    code_.gen_typed1(Op::for1u, exit.at, control.type);
     expect(Do, Error::DoExpected);
     const CodeIndex body = code_.code_count();
     compile_statement(follow);

@@ -13,9 +13,9 @@ void CodeTable::gen_typed2(Op opcode, int x, int y, TypeCode typetag) {
     code_.push_back({opcode, x, y, typetag, current_line_()});
 }
 
-ForwardJump CodeTable::jump(Op opcode, TypeCode typetag) {
+ForwardJump CodeTable::jump(Op opcode) {
     const ForwardJump pending{code_count()};
-    gen_typed0(opcode, typetag);
+    gen0(opcode);
     return pending;
 }
 

@@ -41,7 +41,7 @@ public:
     void gen_typed1(Op opcode, int y, TypeCode typetag) { gen_typed2(opcode, 0, y, typetag); }
     void gen_typed2(Op opcode, int x, int y, TypeCode typetag);
 
-    [[nodiscard]] ForwardJump jump(Op opcode, TypeCode typetag = TypeCode::NoType);
+    [[nodiscard]] ForwardJump jump(Op opcode);
     /// Makes the jump lead to the next instruction.
     void land(ForwardJump jump) { patch(jump.at, code_count()); }
     void patch(CodeIndex at, int y) { code_.at(at).y = y; }
