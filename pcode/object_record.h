@@ -62,6 +62,9 @@ inline constexpr int predeclared_block = 1;
 inline constexpr int main_block = 2;
 inline constexpr int main_level = 1;
 
+/// The place of an instruction, counted from 0: what a listing shows on each line, and a report as the pc.
+using CodeIndex = int;
+
 struct Instruction {
     Opcode opcode;
     std::int8_t x;

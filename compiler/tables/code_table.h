@@ -10,8 +10,6 @@
 
 namespace zelvan::compiler {
 
-using CodeIndex = int;
-
 struct InternalInstruction {
     Op opcode;
     int x;

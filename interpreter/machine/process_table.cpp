@@ -57,8 +57,6 @@ void ProcessTable::complete_start(const Program& program, int depth) {
     process.pc = process.stack.enter_frame(program, depth, end_of_process);
     process.active = true;
     highest_started_ = std::max(highest_started_, building_);
-    if (released_)
-        npr_ = highest_started_;
     build_in(main_slot);
 }
 
@@ -69,7 +67,6 @@ Process& ProcessTable::new_process() {
 
 void ProcessTable::release_processes() {
     released_ = true;
-    npr_ = highest_started_;
     main_program().active = false;
 }
 

@@ -47,7 +47,7 @@ public:
     Process& current() { return *current_; }
     Process& main_program() { return proctab_.front(); }
     /// The last slot that takes part in scheduling. None does before coend.
-    Slot npr() const { return npr_; }
+    Slot npr() const { return released_ ? highest_started_ : main_slot; }
 
     /// Whose stack the instructions act on. While the main program starts a process, it evaluates the index and the
     /// arguments on the stack of that process, and remains the one that runs, calls and waits.
@@ -80,7 +80,6 @@ private:
     Process* current_ = nullptr; // these two follow from the two above, and every instruction asks for them
     Stack* stack_ = nullptr;
     Slot highest_started_ = main_slot;
-    Slot npr_ = main_slot;
     bool released_ = false;
 };
 

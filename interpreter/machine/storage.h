@@ -11,7 +11,6 @@
 namespace zelvan::interpreter {
 
 using Address = int;
-using CodeIndex = int;
 
 /// Holds an integer or a real; the code knows which. A boolean, a char, a bitset and an address are integers.
 class Cell {
