@@ -45,6 +45,13 @@ private:
         std::optional<ForwardJump> open_link = {};
     };
 
+    /// A guarded procedure whose heading is known, and the jump from its guard that waits for its body.
+    struct GuardedProcedure {
+        IdentIndex procedure;
+        std::optional<ForwardJump> to_body;
+        bool queue_precedes_body; // the body follows the guard, which an announced one does not
+    };
+
     /// The monitor or resource being compiled.
     struct Unit {
         IdentIndex current_unit = no_identifier;
@@ -170,11 +177,12 @@ private:
     void compile_initialisation();
     void link_guard_chain(GuardChain& guards);
     void compile_guarded_procedure(GuardChain& guards);
-    IdentIndex compile_guarded_heading(Name name, GuardChain& guards);
+    GuardedProcedure compile_guarded_heading(Name name, GuardChain& guards);
     IdentIndex enter_guard_queue();
-    void compile_guard(IdentIndex queue, GuardChain& guards);
-    IdentIndex resume_guarded_procedure(IdentIndex announced);
-    void compile_guarded_body(IdentIndex procedure, GuardChain& guards);
+    ForwardJump compile_guard(IdentIndex queue, GuardChain& guards);
+    GuardedProcedure resume_guarded_procedure(IdentIndex announced);
+    void enter_guarded_body(const GuardedProcedure& guarded);
+    void compile_guarded_body(const GuardedProcedure& guarded, GuardChain& guards);
 
     // statements.cpp
     void compile_statement(SymbolSet follow);

@@ -111,22 +111,23 @@ void Parser::compile_guarded_procedure(GuardChain& guards) {
 
     const Name name = current_name();
     const IdentIndex earlier = tables_.search_chain(name, tables_.innermost_block());
-    const IdentIndex procedure =
+    const GuardedProcedure guarded =
         identifier(earlier).nrm ? compile_guarded_heading(name, guards) : resume_guarded_procedure(earlier);
     expect(Semicolon, Error::SemicolonExpected);
 
     if (consume(Forward)) {
-        identifier(procedure).nrm = false;
-        identifier(procedure).aux = to_word(code_.code_count());
+        enter_guarded_body(guarded);
+        identifier(guarded.procedure).nrm = false;
+        identifier(guarded.procedure).aux = to_word(code_.code_count());
         code_.gen0(Op::jmpuc); // from the guard, which stays here, to the body
     } else {
-        compile_guarded_body(procedure, guards);
+        compile_guarded_body(guarded, guards);
     }
     expect(Semicolon, Error::SemicolonExpected);
 }
 
 // <name> [ <parameters> ] when <guard>
-IdentIndex Parser::compile_guarded_heading(Name name, GuardChain& guards) {
+Parser::GuardedProcedure Parser::compile_guarded_heading(Name name, GuardChain& guards) {
     const IdentIndex procedure = enter_owner(name, mark_exported(name) ? ObjectKind::Xgrdproc : ObjectKind::Grdproc);
     identifier(procedure).ref = to_word(tables_.lastblock() + 1);
     const IdentIndex queue = enter_guard_queue();
@@ -140,8 +141,7 @@ IdentIndex Parser::compile_guarded_heading(Name name, GuardChain& guards) {
     }
     expect(When, Error::UnexpectedSymbol);
     identifier(procedure).adr = to_word(code_.code_count());
-    compile_guard(queue, guards);
-    return procedure;
+    return {procedure, compile_guard(queue, guards), true};
 }
 
 IdentIndex Parser::enter_guard_queue() {
@@ -154,7 +154,8 @@ IdentIndex Parser::enter_guard_queue() {
 }
 
 // The code of a guard serves twice: for a caller on its way in, and as a link in the chain.
-void Parser::compile_guard(IdentIndex queue, GuardChain& guards) {
+// Gives the jump by which an admitted caller enters the body.
+ForwardJump Parser::compile_guard(IdentIndex queue, GuardChain& guards) {
     link_guard_chain(guards);
     const Item guard = compile_expression(block_stop() + Semicolon);
     const ForwardJump at_a_call = code_.jump(Op::prjmp);
@@ -173,33 +174,54 @@ void Parser::compile_guard(IdentIndex queue, GuardChain& guards) {
     code_.gen1(Op::prcnd, identifier(guards.unit).aux);
     load_frame_address(identifier(queue));
     code_.gen0(Op::prslp);
-    code_.land(to_body);
 
     require(guard.is(TypeCode::Boolean), Error::Type);
+    return to_body;
 }
 
 // <name>
-IdentIndex Parser::resume_guarded_procedure(IdentIndex announced) {
+// The announcement left the jump from its guard to the body it did not have.
+Parser::GuardedProcedure Parser::resume_guarded_procedure(IdentIndex announced) {
     next_symbol();
     capacity::levels.require_room(level());
     IdentEntry& entry = identifier(announced);
+    std::optional<ForwardJump> to_body;
     if (require(guarded_kinds.contains(entry.object), Error::Duplicated))
-        code_.land({entry.aux});
+        to_body = ForwardJump{entry.aux};
     if (missing_body(entry)) {
         entry.nrm = true;
-        return announced;
+        return {announced, to_body, false};
     }
     // The name is that of a constant or a type, which has no block to compile the body into.
     const IdentIndex stand_in = enter_owner(blank_name, ObjectKind::Grdproc);
     identifier(stand_in).ref = to_word(tables_.enter_block());
-    return stand_in;
+    return {stand_in, to_body, false};
+}
+
+// The routines that the body declares come first, so a caller is let in where its statements begin.
+void Parser::enter_guarded_body(const GuardedProcedure& guarded) {
+    if (guarded.to_body)
+        code_.land(*guarded.to_body);
 }
 
 // <declarations> begin <statements> end
-void Parser::compile_guarded_body(IdentIndex procedure, GuardChain& guards) {
+void Parser::compile_guarded_body(const GuardedProcedure& guarded, GuardChain& guards) {
+    const IdentIndex procedure = guarded.procedure;
     const Tables::Scope scope{tables_, identifier(procedure).ref};
     int data_offset = block_of(procedure).framesize;
-    compile_declarations(data_offset, &guards);
+    std::optional<ForwardJump> past_routines;
+    for (;;) {
+        check_symbol(block_start, statement_start, Error::UnexpectedSymbol);
+        if (!at(declaration_start))
+            break;
+        // A caller let out of the queue goes on below it, where the code of the body's routines would begin.
+        if (guarded.queue_precedes_body && !past_routines && !at({Const, Type, Var}))
+            past_routines = code_.jump(Op::jmpuc);
+        compile_declaration(data_offset, &guards);
+    }
+    enter_guarded_body(guarded);
+    if (past_routines)
+        code_.land(*past_routines);
     compile_statement_part();
     code_.gen0(Op::rproc);
     expect(End, Error::EndExpected);

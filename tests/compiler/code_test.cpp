@@ -90,6 +90,22 @@ TEST(Code, OfResourcesAndMonitors) {
               "ldadr 1 13, enmon, mkstk 54, calls 4, exmon, stopx");
 }
 
+TEST(Code, OfGuardedProceduresWhoseBodiesDeclareRoutines) {
+    // Cells: r 5..7, the queue of h 8, the queue of g 9. Identifiers: 48 h, 50 g, 52 q.
+    // Both the caller admitted at once and the one let out of the queue must reach the statements.
+    EXPECT_EQ(code_of("program p;\n"
+                      "resource r; export g, h; guarded procedure h when true; forward;\n"
+                      "  guarded procedure g when true; procedure q; begin end; begin q end;\n"
+                      "  guarded procedure h; function f: integer; begin f := 1 end; begin end;\n"
+                      "end;\n"
+                      "begin r.g end."),
+              "ldcon.b 1, prjmp 5, jmpiz 4, ldadr 1 8, jmpuc 11, jmpiz 7, jmpuc 10, prcnd, ldadr 1 8, prslp, jmpuc 30, "
+              "ldcon.b 1, prjmp 16, jmpiz 15, ldadr 1 9, jmpuc 31, jmpiz 18, jmpuc 23, prcnd, ldadr 1 9, prslp, "
+              "jmpuc 23, rproc, mkstk 52, calls 4, rproc, "
+              "ldadr 4 0, ldcon.i 1, store.i, rfunc.i, rproc, prsel, "
+              "ldadr 1 5, enmon, mkstk 50, calls 4, prcnd, prxit, stopx");
+}
+
 TEST(Code, OfMappedIdentifiers) {
     EXPECT_EQ(code_of("program p; var i at 100: integer; s at 2: semaphore; c at 3: channel of integer;\n"
                       "process q; entry e at 4; entry f at 5; begin accept e do null end;\n"
