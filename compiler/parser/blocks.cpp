@@ -120,13 +120,14 @@ void Parser::compile_body(IdentIndex owner) {
     expect(End, Error::EndExpected);
 }
 
-// "any" is what a channel of synchronous carries. It takes no cell.
+// "any" is what a channel of synchronous carries. It takes no cell, and stands at the start of the frame even where
+// entries have been given cells before it.
 void Parser::enter_any() {
     if (const auto any = enter_identifier(Name{"any"}, ObjectKind::Variable)) {
         IdentEntry& entry = identifier(*any);
         entry.type = TypeCode::Synch;
         entry.nrm = true;
-        entry.adr = to_word(activation_->data_offset);
+        entry.adr = to_word(cell_counts::frame_header);
     }
 }
 

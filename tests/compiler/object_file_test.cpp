@@ -69,5 +69,22 @@ TEST(ObjectFile, GivesARecordTheSizeOfItsFurthestField) {
     EXPECT_EQ(std::tuple(c.name, c.object, c.ref, c.adr, c.aux), std::tuple(Name{"c"}, ObjectKind::Variable, 1, 1, 0));
 }
 
+// "any" takes no cell, so where entries come first it shares offset 5 with the first of them.
+TEST(ObjectFile, PlacesAnyAtTheStartOfTheMainFrameAfterEntriesToo) {
+    const Compilation compilation = compile("program p; entry e(x: integer); var v: integer; begin v := 1 end.");
+    ASSERT_TRUE(compilation.object);
+    const auto adr = [&](int index) {
+        const IdentEntry& entry = compilation.object->identifiers[index];
+        return std::pair(entry.name, int{entry.adr});
+    };
+    EXPECT_EQ(adr(46), std::pair(Name{"e"}, 5));
+    EXPECT_EQ(adr(47), std::pair(Name{"x"}, 8));
+    EXPECT_EQ(adr(48), std::pair(Name{"any"}, 5));
+    EXPECT_EQ(adr(49), std::pair(Name{"v"}, 9));
+    EXPECT_THAT(
+        compilation.listing,
+        testing::HasSubstr("\n 48 any          46     variable    synch           0      TRUE    1    5    0\n"));
+}
+
 } // namespace
 } // namespace zelvan::test
