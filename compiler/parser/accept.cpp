@@ -8,8 +8,10 @@ using enum Symbol;
 // <accept heading> <statement>
 void Parser::compile_accept(SymbolSet follow) {
     const SymbolSet body_follow = follow + Semicolon + End;
-    if (const auto entry = compile_accept_heading(follow, body_follow))
+    if (const auto entry = compile_accept_heading(follow, body_follow)) {
+        const Tables::Scope parameters{tables_, identifier(*entry).ref};
         compile_accept_body(body_follow, *entry, mapped_offset(*entry));
+    }
 }
 
 // The same within a select, after a record that describes it. Gives the jump over the body.
@@ -18,6 +20,8 @@ std::optional<ForwardJump> Parser::compile_accept_alternative(SymbolSet follow) 
     const auto entry = compile_accept_heading(follow, body_follow);
     if (!entry)
         return std::nullopt;
+    // An accept that nests too deeply stops the compile before its record is begun.
+    const Tables::Scope parameters{tables_, identifier(*entry).ref};
     load_frame_address(identifier(*entry));
     emit_empty_cell();
     emit_kind_and_count(*entry, AlternativeKind::Accept, block_of(*entry).paramsize);
@@ -52,8 +56,8 @@ std::optional<IdentIndex> Parser::compile_accept_heading(SymbolSet follow, Symbo
     return entry;
 }
 
+// Expects the entry's parameters to be in scope.
 void Parser::compile_accept_body(SymbolSet follow, IdentIndex entry, int x) {
-    const Tables::Scope parameters{tables_, identifier(entry).ref};
     load_frame_address(identifier(entry));
     code_.gen2(Op::acpt1, x, block_of(entry).paramsize);
     compile_statement(follow);

@@ -73,6 +73,15 @@ TEST(Limits, DeepNestingCompilesOrStopsButNeverOverflowsTheStack) {
     const Limit accepts{"", 5, "process q;" + repeated("entry e#;", 6) + "begin ", "accept e# do", "end; begin end."};
     EXPECT_TRUE(compile(accepts.program(accepts.most)).object);
     EXPECT_THAT(compile(accepts.program(accepts.most + 1)).listing, too_deep);
+
+    // Five accepts take 10 instructions and the select its sentinel; the alternative that goes too deep adds nothing.
+    Limit alternative = accepts;
+    alternative.after = "select accept e6 do null; end";
+    const std::string listing = compile(alternative.program(accepts.most)).listing;
+    EXPECT_THAT(listing, too_deep);
+    const std::string code = listing.substr(listing.find("Generated P-code"));
+    EXPECT_THAT(code, testing::HasSubstr("\n   10     sel1         0         0 "));
+    EXPECT_THAT(code, testing::Not(testing::HasSubstr("\n   11 ")));
 }
 
 // Looking at every field of every record would take 3^24 steps.
