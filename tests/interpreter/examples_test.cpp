@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 namespace zelvan::test {
 namespace {
 
@@ -57,6 +59,27 @@ TEST(Documents, ShowProgramsWithWhatTheyPrint) {
                 EXPECT_THAT(outputs_of(block_at(document, fence), policy), ElementsAre(printed));
         }
     }
+}
+
+/// The program whose text is the last block of Pascal before `position`.
+std::string program_before(const std::string& document, std::size_t position) {
+    const std::size_t fence = document.rfind("```pascal", position);
+    if (fence == std::string::npos)
+        throw std::runtime_error{"no program before the console text"};
+    return block_at(document, fence);
+}
+
+// The guide says how many cells of variables fit in a process; one more must not.
+TEST(Documents, FillAProcessToTheLastCell) {
+    const std::string guide = project_file("docs/guide.md");
+    const std::size_t claim = guide.find("all 193 cells fit'");
+    ASSERT_NE(claim, std::string::npos);
+    const std::string fitting = program_before(guide, claim);
+    std::string overfull = fitting;
+    for (std::size_t at = overfull.find("193"); at != std::string::npos; at = overfull.find("193", at))
+        overfull.replace(at, 3, "194");
+    EXPECT_EQ(run(object_of(fitting)).haltcode, HaltCode::NormalEnd);
+    EXPECT_EQ(run(object_of(overfull)).haltcode, HaltCode::StorageOverflow);
 }
 
 } // namespace
