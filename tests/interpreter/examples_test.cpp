@@ -69,6 +69,25 @@ std::string program_before(const std::string& document, std::size_t position) {
     return block_at(document, fence);
 }
 
+// A block that begins with the banner is the whole console text of a run of the program above it, answered with n.
+TEST(Documents, ShowWhatTheConsoleShows) {
+    const Sandbox sandbox;
+    int shown = 0;
+    for (const char* name : {"README.md", "docs/guide.md"}) {
+        const std::string document = project_file(name);
+        for (std::size_t fence = document.find("```text\n- Interpreter Version"); fence != std::string::npos;
+             fence = document.find("```text\n- Interpreter Version", fence + 1)) {
+            sandbox.write("shown.zlv", program_before(document, fence));
+            const auto run =
+                sandbox.run("zlvcomp shown.zlv shown.lst shown.obj >/dev/null && ufzrun shown.obj shown.pmd", "n\n");
+            // The line end after the answer, which the terminal shows under the typed n.
+            EXPECT_EQ(run.output, block_at(document, fence) + "\n") << name;
+            ++shown;
+        }
+    }
+    EXPECT_GT(shown, 0);
+}
+
 // The guide says how many cells of variables fit in a process; one more must not.
 TEST(Documents, FillAProcessToTheLastCell) {
     const std::string guide = project_file("docs/guide.md");
