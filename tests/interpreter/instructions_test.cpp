@@ -113,24 +113,64 @@ TEST(Instructions, ReadIntegers) {
     // clang-format off
     expect_readings("i := 7; read(i, c); write(i:1, c)", {
         {"  -42\n", "-42 "}, {"\r\n\n+32767x", "32767x"}, {"12abc", "12a"}, {"-", "7 "},
-        {"16#7FFF.", "32767."}, {"16#ffff.", "-1."}, {"2#101.", "5."},
-        {"32768", ""}, {"-32768", ""}, {"\t1", ""}, {"- 1", ""},
+        {"16#7FFF.", "32767."}, {"16#ffff.", "-1."}, {"2#101.", "5."}, {"8#177777.", "-1."}, {"0000000000007.", "7."},
+        {"32768", ""}, {"-32768", ""}, {"3276799999", ""}, {"\t1", ""}, {"- 1", ""},
         {"16#8000", ""}, {"16#10000", ""}, {"16#fg", ""}, {"16#", ""}, {"10#5", ""}, {"-16#F", ""},
     });
     // clang-format on
     EXPECT_EQ(run_statements("read(i)", "  \n").haltcode, ReadPastEnd);
 }
 
+// As the program writes it, or the report shows it after a halt.
+std::string value_of_x(const Outcome& outcome) {
+    if (outcome.haltcode == NormalEnd)
+        return outcome.output;
+    const std::string label = "\nx          = ";
+    const auto first = outcome.report.find(label) + label.size();
+    return outcome.report.substr(first, outcome.report.find('\n', first) - first);
+}
+
+// A faulty real is read as far as a sound one, and leaves what its digits are worth.
 TEST(Instructions, ReadReals) {
-    // clang-format off
-    expect_readings("read(x); write(x:13)", {
-        {"1.5e3", " 1.500000E+03"}, {"-007", "-7.000000E+00"}, {"0", " 0.000000E+00"}, {"25E-1", " 2.500000E+00"},
-        {"1.0e38", " 1.000000E+38"}, {"0.1e39", " 1.000000E+38"}, {"1e-32767", " 0.000000E+00"},
-        {"0.12345674999999999999999999999999999999999999", " 1.234567E-01"},
-        {".5", ""}, {"5.", ""}, {"1e", ""}, {"1e38", ""}, {"10e37", ""}, {"2.0e38", ""}, {"1e32768", ""},
-        {"1" + std::string(38, '0'), " 1.000000E+38"}, {std::string(39, '9'), ""},
-    });
-    // clang-format on
+    const std::string digits_39 = "123456789012345678901234567890123456789";
+    const struct {
+        std::string input;
+        std::string stored; // as written with no width
+        interpreter::HaltCode haltcode;
+        std::string unread;
+    } readings[] = {
+        {"1.5e3;", " 1.500000000E+03", NormalEnd, ";"},
+        {" \n -007 ", "-7.000000000E+00", NormalEnd, " "},
+        {"25E-1", " 2.500000000E+00", NormalEnd, ""},
+        {"12.5e-1.5", " 1.250000000E+00", NormalEnd, ".5"},
+        {"0." + std::string(100, '0') + "1e100", " 1.000000000E-01", NormalEnd, ""},
+        {"0.12345674999999999999999999999999999999999999", " 1.234567000E-01", NormalEnd, ""},
+        {"1.0e38", " 1.000000000E+38", NormalEnd, ""},
+        {"0.1e39", " 1.000000000E+38", NormalEnd, ""},
+        {"1" + std::string(38, '0'), " 1.000000000E+38", NormalEnd, ""},
+        {digits_39 + "e-30", " 1.234568000E+08", NormalEnd, ""},
+        {"1e-32767", " 0.000000000E+00", NormalEnd, ""},
+        {"-", " 7.000000000E+00", NormalEnd, ""},
+        {"  \n", " 7.000000000E+00", ReadPastEnd, ""},
+        {"5.e3\nr", " 5.000000000E+03", NumericInput, "\nr"},
+        {"5.;", " 5.000000000E+00", NumericInput, ";"},
+        {".5;", " 5.000000000E-01", NumericInput, ";"},
+        {"\t1", " 0.000000000E+00", NumericInput, "\t1"},
+        {"1e;", " 1.000000000E+00", NumericInput, ";"},
+        {"1.5e+;", " 1.500000000E+01", NumericInput, ";"},
+        {"1e32768;", " 1.000000000E+00", NumericInput, ";"},
+        {"1e38", " 1.000000000E+38", NumericInput, ""},
+        {"10e37", " 1.000000000E+38", NumericInput, ""},
+        {"2.0e38;", " 2.000000000E+01", NumericInput, ";"},
+        {digits_39 + ";", " 1.234568000E+37", NumericInput, ";"},
+        {digits_39 + ".5;", " 1.234568000E+37", NumericInput, ";"},
+    };
+    for (const auto& [input, stored, haltcode, unread] : readings) {
+        const Outcome outcome = run_statements("x := 7; read(x); write(x)", input);
+        EXPECT_EQ(value_of_x(outcome), stored) << input;
+        EXPECT_EQ(outcome.haltcode, haltcode) << input;
+        EXPECT_EQ(outcome.unread, unread) << input;
+    }
 }
 
 TEST(Instructions, ReadLines) {

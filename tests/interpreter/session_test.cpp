@@ -44,6 +44,15 @@ TEST_F(Session, KeepsTheReportOfTheLastAbnormalHalt) {
                 testing::StartsWith("Zelvan post-mortem report on echo\n- Interpreter Version P5.3 - \n" + halt));
 }
 
+TEST_F(Session, TakesTheRerunAnswerFromTheLineAfterAFaultyReal) {
+    write("real.zlv", "program real; var x: real; begin read(x) end.");
+    run("zlvcomp real.zlv real.lst real.obj");
+    const std::string output = run("ufzrun real.obj real.pmd", "5.e3\nr\n1\nn\n").output;
+    EXPECT_THAT(output, HasSubstr("Reason:   error in numeric input"));
+    EXPECT_THAT(output, testing::EndsWith("Program terminated normally\n\n" + question + "\n"));
+    EXPECT_THAT(read("real.pmd"), HasSubstr("\nx          =  5.000000000E+03\n"));
+}
+
 TEST_F(Session, ReportsAnObjectFileThatItCannotUse) {
     const std::string object = read("echo.obj");
     write("short.obj", object.substr(1));

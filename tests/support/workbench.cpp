@@ -23,6 +23,13 @@ public:
     }
 };
 
+std::string unread_part(TextReader& input) {
+    std::string rest;
+    for (; !input.out_of_bytes(); input.advance())
+        rest += input.at_line_end() ? '\n' : input.current();
+    return rest;
+}
+
 } // namespace
 
 Compilation compile(const std::string& source) {
@@ -58,7 +65,7 @@ Outcome run(const ObjRecord& object, const Conditions& conditions) {
     StringWriter gist;
     if (haltcode != HaltCode::NormalEnd)
         PostMortem{program, machine.state(), haltcode}.write_post_mortem(report, gist, conditions.policy);
-    return {haltcode, output.written, report.text()};
+    return {haltcode, output.written, report.text(), unread_part(input)};
 }
 
 std::set<std::string> outputs_of(const std::string& source, SchedulingPolicy policy) {

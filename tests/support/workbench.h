@@ -45,6 +45,7 @@ struct Outcome {
     interpreter::HaltCode haltcode;
     std::string output; // of the program itself
     std::string report; // empty after a normal end
+    std::string unread; // of the input, with a \n for each line end
 };
 
 /// Thrown by `run`. With wide fields, a program can write gigabytes before it reaches the statement limit.
