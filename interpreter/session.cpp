@@ -58,7 +58,7 @@ bool user_wants_rerun(Console& console) {
         return false;
     }
     const char answer = to_lower(input.current());
-    input.take_line();
+    input.skip_line();
     output.line();
     return answer == 'r';
 }

@@ -4,6 +4,7 @@ namespace zelvan {
 namespace {
 
 constexpr std::string_view separators = " \t\f";
+constexpr std::size_t longest_answer = 127; // of a typed line, the rest is dropped
 
 bool is_name_character(char character) {
     constexpr std::string_view punctuation_left_out = "\"*+,;=?\x7f";
@@ -25,7 +26,7 @@ std::string CommandTail::bind_parameter(std::string_view parameter) {
         TextReader& answer = console_.input();
         if (answer.at_end())
             return {};
-        unread_ = answer.take_line();
+        unread_ = answer.take_line(longest_answer);
     }
     std::string word{unread_.begin(), std::ranges::find_if_not(unread_, is_name_character)};
     unread_.erase(0, word.size());

@@ -15,10 +15,11 @@ char TextReader::take() {
     return character;
 }
 
-std::string TextReader::take_line() {
+std::string TextReader::take_line(std::size_t longest) {
     std::string text;
-    while (!at_line_end())
-        text += take();
+    for (; !at_line_end(); advance())
+        if (text.size() < longest)
+            text += current();
     advance();
     return text;
 }

@@ -22,8 +22,10 @@ public:
     void advance();
     /// Gives the current character and advances.
     char take();
-    /// Gives what is left of the line, and passes its end.
-    std::string take_line();
+    /// Gives what is left of the line, up to `longest` characters, and passes the rest and the line end.
+    std::string take_line(std::size_t longest);
+    /// Passes the rest of the line and its end, keeping nothing, however long the line is.
+    void skip_line() { take_line(0); }
 
 protected:
     /// Gives nothing at the end of the input, and from then on.

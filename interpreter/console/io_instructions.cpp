@@ -17,7 +17,7 @@ void read_value(TextReader& input, ValueKind kind, Cell& variable) {
 
 void skip_input_line(TextReader& input) {
     halt_if(input.at_end(), HaltCode::ReadPastEnd);
-    input.take_line();
+    input.skip_line();
 }
 
 void write_string(TextWriter& output, Stack& stack, const Program& program, int first, bool has_width) {

@@ -36,6 +36,21 @@ TEST(Zlvcomp, ReadsAndWritesTheConsoleByItsDeviceNames) {
     EXPECT_FALSE(sandbox.holds("con.lst"));
 }
 
+TEST(Zlvcomp, HoldsNoLongLineTypedForAFileName) {
+    const Sandbox sandbox;
+    sandbox.write("p.zlv", "program p; begin end.");
+    const auto input_padded_with = [](std::size_t length) {
+        return "p.zlv" + std::string(length, ' ') + "\np.lst\np.obj\n";
+    };
+    constexpr long long_line = 5'000'000;
+    const Sandbox::Measurement short_line = sandbox.measure("zlvcomp", input_padded_with(1));
+    const Sandbox::Measurement long_line_typed = sandbox.measure("zlvcomp", input_padded_with(long_line));
+    EXPECT_THAT(short_line.output, HasSubstr("PROGFILE: LISTFILE: OBJFILE: "));
+    EXPECT_THAT(short_line.output, HasSubstr("Compilation complete"));
+    EXPECT_EQ(long_line_typed.output, short_line.output);
+    EXPECT_LT(long_line_typed.peak_kilobytes, short_line.peak_kilobytes + long_line / 2048);
+}
+
 TEST(Zlvcomp, ReportsAFailedFileOperationAndHarmsNoOtherFile) {
     const std::pair<std::string, std::string> cases[] = {
         {"none.zlv old.lst b", "File not found error in file none.zlv\n  Error Code 1032, Status  0002"},

@@ -74,6 +74,28 @@ TEST_F(Session, ReportsAnObjectFileThatItCannotUse) {
     EXPECT_EQ(read("echo.obj"), object);
 }
 
+// A line typed for a file name, skipped by the program or by the rerun question, or full of digits, costs no more
+// memory however long it is.
+TEST_F(Session, HoldsNoLongLineInMemory) {
+    write("lines.zlv", "program lines; var i: integer; x: real;\nbegin readln; read(i, x); write(i:1, x:4:1) end.");
+    run("zlvcomp lines.zlv lines.lst lines.obj");
+    const auto input_padded_with = [](std::size_t length) {
+        const std::string blanks(length, ' ');
+        const std::string letters(length, 'a');
+        const std::string zeros(length, '0');
+        return "lines.obj" + blanks + "\nlines.pmd\n" + letters + "\n" + zeros + "7 2.5" + zeros + "\nn" + letters +
+               "\n";
+    };
+    constexpr long long_line = 5'000'000;
+    const Measurement short_lines = measure("ufzrun", input_padded_with(1));
+    const Measurement long_lines = measure("ufzrun", input_padded_with(long_line));
+    EXPECT_EQ(short_lines.output, "OBJFILE: PMDFILE: - Interpreter Version P5.3uf - \nProgram lines     ...  execution "
+                                  "begins ...\n\n\n7 2.5" +
+                                      normal_end + question + "\n");
+    EXPECT_EQ(long_lines.output, short_lines.output);
+    EXPECT_LT(long_lines.peak_kilobytes, short_lines.peak_kilobytes + long_line / 2048);
+}
+
 /// Puts on one line what the user sees, and when the machine waits for a key or for the clock.
 class Terminal : public TextReader, public TextWriter, public VirtualClock {
 public:

@@ -21,6 +21,7 @@ TEST(CommandTail, TakesWordsAndAsksForThoseThatAreMissing) {
         {{}, "\n  \na b\nc", {"a", "b", "c"}, "A: A: A: C: "},
         {{"a,b", "c"}, "never read\n", {"a", "", ""}, ""},
         {{"a"}, "", {"a", "", ""}, "B: C: "},
+        {{}, std::string(200, 'x') + " b\nc", {std::string(127, 'x'), "c", ""}, "A: B: C: "},
     };
     for (const auto& [arguments, typed, names, prompts] : cases) {
         StringReader input{typed};

@@ -40,4 +40,9 @@ Sandbox::Result Sandbox::run(const std::string& command, const std::string& inpu
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(".output")};
 }
 
+Sandbox::Measurement Sandbox::measure(const std::string& program_and_arguments, const std::string& input) const {
+    std::string output = run("'" ZELVAN_PEAK_MEMORY "' " + program_and_arguments + " 2>.peak", input).output;
+    return {std::move(output), std::stol(read(".peak"))};
+}
+
 } // namespace zelvan::test

@@ -26,6 +26,13 @@ public:
 
     /// A shell command, with our programs on its path.
     Result run(const std::string& command, const std::string& input = {}) const;
+    struct Measurement {
+        std::string output;
+        long peak_kilobytes; // the most memory that the program held at once
+    };
+
+    /// Runs one of our programs, alone, and measures it.
+    Measurement measure(const std::string& program_and_arguments, const std::string& input) const;
 
 private:
     std::filesystem::path directory_;
