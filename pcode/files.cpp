@@ -103,6 +103,13 @@ void OutputFile::close() {
         check(std::fclose(stream_.release()) == 0);
 }
 
+void OutputFile::discard() {
+    stream_.reset();
+    std::error_code ignored;
+    if (device_of(name_) == Device::Disk && is_regular_file(std::filesystem::symlink_status(name_, ignored)))
+        std::filesystem::remove(name_, ignored);
+}
+
 void OutputFile::check(bool succeeded) const {
     if (!succeeded)
         throw system_file_error(name_, errno);

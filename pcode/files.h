@@ -46,6 +46,8 @@ public:
     void flush() override;
     /// Unlike the destructor, this reports what could not be written. Nothing may be written afterwards.
     void close();
+    /// After a failed write: closes the file and removes it, so that part of it cannot pass for the whole.
+    void discard();
 
 private:
     void check(bool succeeded) const;

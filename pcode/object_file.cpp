@@ -5,8 +5,13 @@
 namespace zelvan {
 
 void write_object_file(OutputFile& file, const ObjRecord& record) {
-    file.write({reinterpret_cast<const char*>(&record), sizeof record});
-    file.close();
+    try {
+        file.write({reinterpret_cast<const char*>(&record), sizeof record});
+        file.close();
+    } catch (const FileError&) {
+        file.discard();
+        throw;
+    }
 }
 
 ObjRecord load_object_file(InputFile& file) {

@@ -6,7 +6,7 @@
 
 namespace zelvan {
 
-/// Writes the record and closes the file.
+/// Writes the record and closes the file. A file that cannot take the whole record is removed.
 void write_object_file(OutputFile& file, const ObjRecord& record);
 
 /// A file that is too short fails with "Data format". What the record holds is not examined.

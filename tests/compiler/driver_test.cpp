@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace zelvan::test {
 namespace {
 
@@ -76,6 +79,105 @@ TEST(Zlvcomp, ReportsAFailedFileOperationAndHarmsNoOtherFile) {
     }
     EXPECT_EQ(sandbox.read("p.zlv"), source);
     EXPECT_EQ(sandbox.read("old.lst"), "old");
+}
+
+std::string device_full_report(const std::string& file) {
+    return "\n? Error: Device full error in file " + file +
+           "\n  Error Code 1028\nPC = 0000: 0000; SS = 0000, FP = 0000, SP = 0000\n";
+}
+
+const std::string short_program = "program p;\nbegin\nend.\n";
+const std::string listing_header = banner.substr(2, banner.size() - 3) + "Compiler listing\n\n";
+// What a listing of the short program holds before its dumps.
+const std::string short_listing = listing_header + "    1     0 program p;\n    2     0 begin\n    3     0 end.\n\n";
+const std::string compiled_short = banner + "Compiling p          ...\nCompilation complete\n\n";
+
+TEST(Zlvcomp, StopsAtTheWriteThatFillsTheDevice) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"p.lst /dev/full", compiled_short + device_full_report("/dev/full")},
+        {"/dev/full p.obj", banner + device_full_report("/dev/full")},
+        {"/dev/full /dev/full", banner + device_full_report("/dev/full")},
+    };
+    for (const auto& [files, console] : cases) {
+        const Sandbox sandbox;
+        sandbox.write("p.zlv", short_program);
+        EXPECT_EQ(sandbox.run("zlvcomp p.zlv " + files).output, console) << files;
+        EXPECT_FALSE(sandbox.holds("p.obj")) << files;
+        if (sandbox.holds("p.lst")) {
+            EXPECT_EQ(sandbox.read("p.lst"), short_listing);
+        }
+    }
+}
+
+// Until it is destroyed, every file that this process or a program it starts writes past the limit fails with EFBIG,
+// as on a disk that fills up.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : signal_{std::signal(SIGXFSZ, SIG_IGN)} {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        const rlimit limit{bytes, saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*signal_)(int);
+};
+
+TEST(Zlvcomp, KeepsTheListingUpToTheWriteThatFailed) {
+    std::string program = "program p;\nvar n: integer;\nbegin\n";
+    for (int line = 0; line < 60; ++line)
+        program += "  n := n + 1;\n";
+    program += "end.\n";
+    const Sandbox sandbox;
+    sandbox.write("p.zlv", program);
+    sandbox.run("zlvcomp p.zlv whole.lst whole.obj");
+    const std::string whole = sandbox.read("whole.lst");
+
+    constexpr rlim_t limit = 1024;
+    ASSERT_GT(whole.find("\n\n", short_listing.size()), limit) << "the limit must fall in the numbered part";
+    const auto result = [&] {
+        const FileSizeLimit file_size{limit};
+        return sandbox.run("zlvcomp p.zlv p.lst p.obj");
+    }();
+    EXPECT_EQ(result.output, banner + "Compiling p          ...\n" + device_full_report("p.lst"));
+    EXPECT_EQ(sandbox.read("p.lst"), whole.substr(0, limit));
+    EXPECT_FALSE(sandbox.holds("p.obj"));
+}
+
+TEST(Zlvcomp, LeavesNoPartOfAnObjectFile) {
+    const Sandbox sandbox;
+    sandbox.write("p.zlv", short_program);
+    sandbox.write("p.obj", "old");
+    const auto result = [&] {
+        const FileSizeLimit file_size{8192};
+        return sandbox.run("zlvcomp p.zlv p.lst p.obj");
+    }();
+    EXPECT_EQ(result.output, compiled_short + device_full_report("p.obj"));
+    EXPECT_EQ(sandbox.read("p.lst"), short_listing);
+    EXPECT_FALSE(sandbox.holds("p.obj"));
+}
+
+// Here the listing and the object file take from the same space, so the listing is lost unless it is written first.
+TEST(Zlvcomp, WritesTheListingBeforeTheObjectFileFillsTheDisk) {
+    const Sandbox sandbox;
+    if (sandbox.run("mkdir disk && mount -t tmpfs -o size=16k tmpfs disk 2>/dev/null").status != 0)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    sandbox.write("p.zlv", short_program);
+    const auto result = sandbox.run("zlvcomp p.zlv disk/p.lst disk/p.obj");
+    const std::string listing = sandbox.read("disk/p.lst");
+    const bool object_left = sandbox.holds("disk/p.obj");
+    sandbox.run("umount disk");
+
+    EXPECT_EQ(result.output, compiled_short + device_full_report("disk/p.obj"));
+    EXPECT_EQ(listing, short_listing);
+    EXPECT_FALSE(object_left);
 }
 
 } // namespace
