@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace zelvan {
@@ -67,19 +68,55 @@ void StreamCloser::operator()(std::FILE* stream) const {
         std::fclose(stream);
 }
 
-InputFile::InputFile(std::string name) : name_{std::move(name)}, stream_{open(name_, Direction::Read)} {}
+InputFile::InputFile(std::string name)
+    : name_{std::move(name)}, stream_{open(name_, Direction::Read)}, in_blocks_{!is_standard(stream_.get())} {}
 
 bool InputFile::read_exactly(std::span<std::byte> buffer) {
-    const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), stream_.get());
+    const std::size_t held = std::min(block_.size() - taken_, buffer.size());
+    std::memcpy(buffer.data(), block_.data() + taken_, held);
+    taken_ += held;
+    const std::size_t count = held + std::fread(buffer.data() + held, 1, buffer.size() - held, stream_.get());
     check_read();
     return count == buffer.size();
 }
 
 std::optional<char> InputFile::next_byte() {
+    if (in_blocks_) {
+        if (taken_ == block_.size() && !fill_block())
+            return std::nullopt;
+        return block_[taken_++];
+    }
     if (const int byte = std::getc(stream_.get()); byte != EOF)
         return static_cast<char>(byte);
     check_read();
     return std::nullopt;
+}
+
+std::size_t InputFile::take_plain_bytes(std::string& text, std::size_t limit, char stop) {
+    if (!in_blocks_)
+        return 0;
+    const std::size_t start = text.size();
+    while (text.size() < limit && (taken_ < block_.size() || fill_block())) {
+        const std::string_view rest =
+            std::string_view{block_}.substr(taken_, std::min(block_.size() - taken_, limit - text.size()));
+        std::size_t run = rest.size();
+        for (const char stopper : {'\n', '\r', stop})
+            run = std::min(run, rest.substr(0, run).find(stopper));
+        text.append(rest.substr(0, run));
+        taken_ += run;
+        if (run != rest.size())
+            break;
+    }
+    return text.size() - start;
+}
+
+bool InputFile::fill_block() {
+    constexpr std::size_t block_size = 4096;
+    block_.resize(block_size);
+    block_.resize(std::fread(block_.data(), 1, block_size, stream_.get()));
+    taken_ = 0;
+    check_read();
+    return !block_.empty();
 }
 
 void InputFile::check_read() const {

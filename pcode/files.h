@@ -31,10 +31,17 @@ public:
 
 private:
     std::optional<char> next_byte() override;
+    std::size_t take_plain_bytes(std::string& text, std::size_t limit, char stop) override;
+    /// False at the end of the file.
+    bool fill_block();
     void check_read() const;
 
     std::string name_;
     Stream stream_;
+    // A file of our own is read a block at a time. The standard input is not, since other readers share it.
+    bool in_blocks_;
+    std::string block_;
+    std::size_t taken_ = 0;
 };
 
 class OutputFile final : public TextWriter {

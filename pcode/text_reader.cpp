@@ -24,6 +24,16 @@ std::string TextReader::take_line(std::size_t longest) {
     return text;
 }
 
+void TextReader::take_run(std::string& text, std::size_t limit, char stop) {
+    while (text.size() < limit) {
+        if (!position_ && !byte_after_return_ && take_plain_bytes(text, limit, stop) > 0)
+            inside_line_ = true;
+        if (text.size() == limit || at_line_end() || current() == stop)
+            return;
+        text += take();
+    }
+}
+
 const TextReader::Position& TextReader::look() {
     if (!position_)
         position_ = read_position();

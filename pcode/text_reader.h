@@ -26,10 +26,15 @@ public:
     std::string take_line(std::size_t longest);
     /// Passes the rest of the line and its end, keeping nothing, however long the line is.
     void skip_line() { take_line(0); }
+    /// Takes characters onto `text` until it holds `limit`, or the line ends, or the current character is `stop`.
+    void take_run(std::string& text, std::size_t limit, char stop);
 
 protected:
     /// Gives nothing at the end of the input, and from then on.
     virtual std::optional<char> next_byte() = 0;
+    /// Where a reader can leave a byte unread, it may move a run of bytes at once: onto `text` until it holds `limit`,
+    /// stopping before `stop`, a CR, an LF or the end. Gives the number of bytes moved.
+    virtual std::size_t take_plain_bytes(std::string& /*text*/, std::size_t /*limit*/, char /*stop*/) { return 0; }
 
 private:
     enum class Kind { Character, LineEnd, ImpliedLineEnd, End };

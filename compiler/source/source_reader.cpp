@@ -9,12 +9,6 @@ static_assert(max_columns % tab_width == 0, "a TAB must not reach past the last 
 
 } // namespace
 
-char SourceReader::next_char() {
-    if (column_ == std::ssize(line_buffer_))
-        read_line();
-    return line_buffer_[column_++];
-}
-
 void SourceReader::read_line() {
     if (source_.at_end())
         throw InputFailure{"program incomplete"};
@@ -22,11 +16,12 @@ void SourceReader::read_line() {
 
     line_buffer_.clear();
     column_ = 0;
-    while (line_buffer_.size() < max_columns && !source_.at_line_end()) {
-        if (const char character = source_.take(); character == '\t')
-            expand_tab();
-        else
-            line_buffer_ += character;
+    for (;;) {
+        source_.take_run(line_buffer_, max_columns, '\t');
+        if (line_buffer_.size() == max_columns || source_.at_line_end())
+            break;
+        source_.advance(); // past the TAB
+        expand_tab();
     }
     listing_.begin_source_line(++line_number_, line_buffer_);
     if (!source_.at_line_end())

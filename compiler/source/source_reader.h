@@ -13,7 +13,11 @@ public:
     SourceReader(TextReader& source, Listing& listing) : source_{source}, listing_{listing} {}
 
     /// A line end arrives as a blank, a TAB as one to three. Throws InputFailure where there is no next character.
-    char next_char();
+    char next_char() {
+        if (column_ == std::ssize(line_buffer_))
+            read_line();
+        return line_buffer_[column_++];
+    }
 
     int line_number() const { return line_number_; }
     /// Of the character delivered last, counted from 1.

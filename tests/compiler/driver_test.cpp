@@ -1,4 +1,5 @@
 #include "tests/support/sandbox.h"
+#include "tests/support/workbench.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +82,31 @@ TEST(Zlvcomp, ReportsAFailedFileOperationAndHarmsNoOtherFile) {
     EXPECT_EQ(sandbox.read("old.lst"), "old");
 }
 
+// Statements that add to n, one to a line, until the text is `size` characters long.
+std::string adding_lines(std::string text, std::size_t size) {
+    while (text.size() < size)
+        text += "  n := n + 1;\n";
+    return text;
+}
+
+std::string listing_of(const Sandbox& sandbox, const std::string& source) {
+    sandbox.write("whole.zlv", source);
+    sandbox.run("zlvcomp whole.zlv whole.lst whole.obj");
+    return sandbox.read("whole.lst");
+}
+
+// The file is read in blocks, while a text in memory is read a character at a time: both must list alike.
+TEST(Zlvcomp, ListsTheLinesOfTheFileAsTheyStand) {
+    const std::string source = adding_lines("program p;\r\nvar n: integer;\nbegin\r\n\tn := 1;\n  n :=\r 2;\n", 4090) +
+                               "  n := n + 12345678;\n  n := 1\t\t+ 2\nend.";
+    const Sandbox sandbox;
+    const std::string listing = listing_of(sandbox, source);
+    EXPECT_EQ(listing, compile(source).listing);
+    EXPECT_THAT(listing, HasSubstr("    4     0    n := 1;\n"));
+    EXPECT_THAT(listing, HasSubstr(" 12345678;\n"));
+    EXPECT_THAT(listing, HasSubstr(" n := 1    + 2\n"));
+}
+
 std::string device_full_report(const std::string& file) {
     return "\n? Error: Device full error in file " + file +
            "\n  Error Code 1028\nPC = 0000: 0000; SS = 0000, FP = 0000, SP = 0000\n";
@@ -131,14 +157,10 @@ private:
 };
 
 TEST(Zlvcomp, KeepsTheListingUpToTheWriteThatFailed) {
-    std::string program = "program p;\nvar n: integer;\nbegin\n";
-    for (int line = 0; line < 60; ++line)
-        program += "  n := n + 1;\n";
-    program += "end.\n";
+    const std::string program = adding_lines("program p;\nvar n: integer;\nbegin\n", 900) + "end.\n";
     const Sandbox sandbox;
     sandbox.write("p.zlv", program);
-    sandbox.run("zlvcomp p.zlv whole.lst whole.obj");
-    const std::string whole = sandbox.read("whole.lst");
+    const std::string whole = listing_of(sandbox, program);
 
     constexpr rlim_t limit = 1024;
     ASSERT_GT(whole.find("\n\n", short_listing.size()), limit) << "the limit must fall in the numbered part";
