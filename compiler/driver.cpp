@@ -14,18 +14,35 @@ namespace {
 // failure shows at the same place in the run as it would if every piece had gone straight to the file.
 class HeldListing final : public TextWriter {
 public:
-    explicit HeldListing(OutputFile& file) : file_{file} {}
+    explicit HeldListing(OutputFile& file) : file_{file} {
+        file_.write_through();
+        held_.reserve(piece_size);
+    }
 
-    void write(std::string_view text) override { held_ += text; }
+    void write(std::string_view text) override {
+        if (text.size() >= large_text) {
+            flush();
+            file_.write(text);
+            return;
+        }
+        held_ += text;
+        if (held_.size() >= piece_size)
+            flush();
+    }
 
     void flush() override {
         // Once a piece has failed there is nothing left to write again.
-        const std::string piece = std::exchange(held_, {});
+        std::string piece;
+        piece.reserve(piece_size);
+        piece.swap(held_);
         file_.write(piece);
         file_.flush();
     }
 
 private:
+    static constexpr std::size_t piece_size = 32 * 1024;
+    static constexpr std::size_t large_text = 1024; // goes to the file without being copied
+
     OutputFile& file_;
     std::string held_;
 };

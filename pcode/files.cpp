@@ -140,6 +140,12 @@ void OutputFile::close() {
         check(std::fclose(stream_.release()) == 0);
 }
 
+void OutputFile::write_through() {
+    // The console is shared with other writers, so it keeps its buffer.
+    if (!is_standard(stream_.get()))
+        check(std::setvbuf(stream_.get(), nullptr, _IONBF, 0) == 0);
+}
+
 void OutputFile::discard() {
     stream_.reset();
     std::error_code ignored;

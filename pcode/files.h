@@ -53,6 +53,8 @@ public:
     void flush() override;
     /// Unlike the destructor, this reports what could not be written. Nothing may be written afterwards.
     void close();
+    /// For a writer that holds what it writes in a buffer of its own: each write then goes to the file at once.
+    void write_through();
     /// After a failed write: closes the file and removes it, so that part of it cannot pass for the whole.
     void discard();
 

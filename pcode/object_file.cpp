@@ -6,6 +6,7 @@ namespace zelvan {
 
 void write_object_file(OutputFile& file, const ObjRecord& record) {
     try {
+        file.write_through();
         file.write({reinterpret_cast<const char*>(&record), sizeof record});
         file.close();
     } catch (const FileError&) {

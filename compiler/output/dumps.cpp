@@ -1,5 +1,7 @@
 #include "compiler/output/dumps.h"
 
+#include "pcode/field_writer.h"
+
 namespace zelvan::compiler {
 namespace {
 
@@ -28,6 +30,27 @@ std::string_view type_suffix(TypeCode typetag) {
     }
 }
 
+// The widths of the columns of both sections. A number too wide for its column widens it.
+namespace columns {
+
+constexpr int index = 3;
+constexpr int link = 5;
+constexpr int word = 12;
+constexpr int ref = 5;
+constexpr int nrm = 10;
+constexpr int lev = 5;
+constexpr int adr = 5;
+constexpr int aux = 5;
+
+constexpr int code_index = 5;
+constexpr std::size_t mnemonic = 5;
+constexpr std::size_t suffix = 4;
+constexpr int x = 5;
+constexpr int y = 10;
+constexpr int semicolon = 11;
+
+} // namespace columns
+
 } // namespace
 
 void dump_symbol_table(TextWriter& out, const Tables& tables) {
@@ -37,25 +60,34 @@ void dump_symbol_table(TextWriter& out, const Tables& tables) {
     out.line();
     out.line("    name       link      object       type         ref      nrm  lev  adr  aux");
     out.line();
+    FieldWriter rows{out};
     for (IdentIndex index = tables.mainident(); index <= tables.lastident(); ++index) {
         const IdentEntry& entry = tables.identifier(index);
-        out.print(right_aligned(index, 3), " ", entry.name.padded(), right_aligned(entry.link, 5), "     ");
-        out.print(left_aligned(word_for(object_kind_words, entry.object), 12));
-        out.print(left_aligned(word_for(type_words, entry.type), 12));
-        out.print(right_aligned(entry.ref, 5), right_aligned(entry.nrm ? "TRUE" : "FALSE", 10));
-        out.line(right_aligned(entry.lev, 5), right_aligned(entry.adr, 5), right_aligned(entry.aux, 5));
+        auto row = rows.line();
+        row.right_aligned(index, columns::index).blanks(1).word<Name::length>(entry.name.padded());
+        row.right_aligned(entry.link, columns::link).blanks(5);
+        row.left_aligned(word_for(object_kind_words, entry.object), columns::word);
+        row.left_aligned(word_for(type_words, entry.type), columns::word);
+        row.right_aligned(entry.ref, columns::ref).right_aligned(entry.nrm ? "TRUE" : "FALSE", columns::nrm);
+        row.right_aligned(entry.lev, columns::lev).right_aligned(entry.adr, columns::adr);
+        rows.add(row.right_aligned(entry.aux, columns::aux).line_end());
     }
+    rows.flush();
 }
 
 void dump_pcode(TextWriter& out, const CodeTable& code) {
     out.line();
     out.line("Generated P-code");
     out.line();
+    FieldWriter rows{out};
     CodeIndex index = 0;
     for (const auto& [opcode, x, y, typetag, line] : code.instructions()) {
-        out.print(right_aligned(index++, 5), "     ", word_for(mnemonics, opcode), type_suffix(typetag));
-        out.line(right_aligned(x, 5), right_aligned(y, 10), "          ;", std::to_string(line));
+        auto row = rows.line();
+        row.right_aligned(index++, columns::code_index).blanks(5).word<columns::mnemonic>(word_for(mnemonics, opcode));
+        row.word<columns::suffix>(type_suffix(typetag)).right_aligned(x, columns::x).right_aligned(y, columns::y);
+        rows.add(row.right_aligned(";", columns::semicolon).right_aligned(line, 0).line_end());
     }
+    rows.flush();
 }
 
 } // namespace zelvan::compiler

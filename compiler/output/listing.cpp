@@ -3,6 +3,17 @@
 #include <utility>
 
 namespace zelvan::compiler {
+namespace {
+
+// The columns before the text of a source line. The editor finds a line's code index by them.
+namespace columns {
+
+constexpr int line_number = 5;
+constexpr int code_index = 5;
+
+} // namespace columns
+
+} // namespace
 
 void write_banner(TextWriter& out) {
     out.line("- Zelvan for IBM PC compatibles - ");
@@ -19,7 +30,10 @@ void Listing::write_header() {
 }
 
 void Listing::begin_source_line(int line_number, std::string_view text) {
-    out_.print(right_aligned(line_number, 5), " ", right_aligned(code_.code_count(), 5), " ", text);
+    auto line = fields_.line();
+    line.right_aligned(line_number, columns::line_number).blanks(1);
+    fields_.add(line.right_aligned(code_.code_count(), columns::code_index).blanks(1).text(text));
+    fields_.flush();
 }
 
 void Listing::mark_error(Error error, int column) {

@@ -3,6 +3,7 @@
 
 #include "compiler/diagnostics.h"
 #include "compiler/tables/code_table.h"
+#include "pcode/field_writer.h"
 #include "pcode/text_writer.h"
 
 #include <bitset>
@@ -15,7 +16,7 @@ void write_banner(TextWriter& out);
 /// The editor reads the listing by its columns. A `column` here is that of the scanner's lookahead character.
 class Listing {
 public:
-    Listing(TextWriter& out, const CodeTable& code) : out_{out}, code_{code} {}
+    Listing(TextWriter& out, const CodeTable& code) : out_{out}, code_{code}, fields_{out} {}
 
     void write_header();
 
@@ -39,6 +40,7 @@ private:
 
     TextWriter& out_;
     const CodeTable& code_;
+    FieldWriter fields_;
     std::bitset<error_messages.size()> error_set_;
     int error_column_ = 0; // how far the open marker line has got; 0 while there is none
     bool skipping_ = false;
