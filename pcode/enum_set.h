@@ -12,13 +12,13 @@ template <typename Enum>
 class EnumSet {
 public:
     constexpr EnumSet() = default;
-    constexpr EnumSet(Enum member) { halves_.at(half_of(member)) = bit_of(member); }
+    constexpr EnumSet(Enum member) { halves_[half_of(member)] = bit_of(member); }
     constexpr EnumSet(std::initializer_list<Enum> members) {
         for (const Enum member : members)
             *this = *this + member;
     }
 
-    constexpr bool contains(Enum member) const { return (halves_.at(half_of(member)) & bit_of(member)) != 0; }
+    constexpr bool contains(Enum member) const { return (halves_[half_of(member)] & bit_of(member)) != 0; }
     constexpr bool empty() const { return halves_ == Halves{}; }
 
     friend constexpr EnumSet operator+(EnumSet a, EnumSet b) {

@@ -4,6 +4,7 @@
 #include "pcode/numerals.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace zelvan::compiler {
@@ -35,6 +36,28 @@ constexpr auto keywords = std::to_array<Keyword>({
 // clang-format on
 static_assert(std::ranges::is_sorted(keywords, {}, &Keyword::word));
 
+// The reserved words that begin with each letter: a handful at most.
+constexpr auto keywords_by_letter = [] {
+    std::array<std::span<const Keyword>, 'z' - 'a' + 1> by_letter{};
+    std::size_t first = 0;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        std::size_t last = first;
+        while (last < keywords.size() && keywords.at(last).word.front() == letter)
+            ++last;
+        by_letter.at(static_cast<std::size_t>(letter - 'a')) = std::span{keywords}.subspan(first, last - first);
+        first = last;
+    }
+    return by_letter;
+}();
+
+// Takes a word in lower case that begins with a letter.
+Symbol reserved_or_identifier(std::string_view word) {
+    for (const auto& [reserved, symbol] : keywords_by_letter[static_cast<std::size_t>(word.front() - 'a')])
+        if (reserved == word)
+            return symbol;
+    return Identifier;
+}
+
 constexpr auto special_symbols = std::to_array<std::pair<char, Symbol>>({
     {'!', Send},
     {'%', Percent},
@@ -50,6 +73,14 @@ constexpr auto special_symbols = std::to_array<std::pair<char, Symbol>>({
     {']', RightBracket},
     {'}', RightBrace},
 });
+
+// None of them begins a longer symbol, so each is known by its character alone.
+constexpr auto single_character_symbols = [] {
+    std::array<std::optional<Symbol>, 256> by_character{};
+    for (const auto& [character, symbol] : special_symbols)
+        by_character.at(static_cast<unsigned char>(character)) = symbol;
+    return by_character;
+}();
 
 constexpr char quote = '\'';
 
@@ -97,12 +128,16 @@ std::optional<Symbol> Scanner::scan() {
     return scan_special();
 }
 
+// Only the first characters of a name count, and no reserved word has as many.
 Symbol Scanner::scan_word() {
-    std::string word = take_while(is_letter_or_digit);
-    std::ranges::transform(word, word.begin(), to_lower);
+    std::array<char, Name::length> kept{};
+    std::size_t length = 0;
+    for (; is_letter_or_digit(cur_char_); next_char())
+        if (length < kept.size())
+            kept[length++] = to_lower(cur_char_);
+    const std::string_view word{kept.data(), length};
     cur_ident_ = Name{word};
-    const auto keyword = std::ranges::lower_bound(keywords, word, {}, &Keyword::word);
-    return keyword != keywords.end() && keyword->word == word ? keyword->symbol : Identifier;
+    return reserved_or_identifier(word);
 }
 
 Symbol Scanner::scan_number() {
@@ -179,6 +214,10 @@ Symbol Scanner::scan_string() {
 }
 
 std::optional<Symbol> Scanner::scan_special() {
+    if (const std::optional<Symbol> single = single_character_symbols[static_cast<unsigned char>(cur_char_)]) {
+        next_char();
+        return single;
+    }
     if (consume(':'))
         return consume('=') ? Becomes : Colon;
     if (consume('<'))
@@ -198,9 +237,6 @@ std::optional<Symbol> Scanner::scan_special() {
     if (after_paren)
         return LeftParen;
 
-    for (const auto& [character, symbol] : special_symbols)
-        if (consume(character))
-            return symbol;
     mark_error(Error::IllegalCharacter);
     next_char();
     return std::nullopt;
