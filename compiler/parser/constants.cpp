@@ -8,7 +8,7 @@ namespace zelvan::compiler {
 using enum Symbol;
 
 // <char> | <signed constant>
-Parser::Constant Parser::compile_constant(SymbolSet stop) {
+Constant Parser::compile_constant(SymbolSet stop) {
     check_symbol(constant_start, stop, Error::UnexpectedSymbol);
     if (!at(constant_start))
         return {};
@@ -25,7 +25,7 @@ Parser::Constant Parser::compile_constant(SymbolSet stop) {
 }
 
 // [ + | - ] ( <number> | <name> )
-Parser::Constant Parser::compile_signed_constant(SymbolSet stop) {
+Constant Parser::compile_signed_constant(SymbolSet stop) {
     const bool is_signed = at(signs);
     const bool negative = is_signed && take_symbol() == Minus;
 
@@ -43,7 +43,7 @@ Parser::Constant Parser::compile_signed_constant(SymbolSet stop) {
     return constant;
 }
 
-Parser::Constant Parser::named_constant(bool is_signed) {
+Constant Parser::named_constant(bool is_signed) {
     const IdentIndex index = locate_identifier();
     if (index == no_identifier)
         return {};
@@ -76,7 +76,7 @@ void Parser::enter_interrupt(IdentIndex mapped, int size, int& data_offset) {
     identifier(mapped).adr = allocate_offset(size, data_offset);
 }
 
-std::vector<Parser::Interrupt>::const_iterator Parser::find_interrupt(IdentIndex mapped) const {
+std::vector<Interrupt>::const_iterator Parser::find_interrupt(IdentIndex mapped) const {
     return std::ranges::find(interrupts_, mapped, &Interrupt::identifier);
 }
 

@@ -19,6 +19,49 @@
 
 namespace zelvan::compiler {
 
+/// The level of a process body, and of the declarations of a monitor or resource.
+inline constexpr int unit_level = main_level + 1;
+
+/// The program, routine or process being compiled. A unit has none of its own: its cells lie in the main frame.
+struct Activation {
+    SymbolSet stop;
+    int level;
+    int data_offset = cell_counts::frame_header;
+};
+
+/// The guards of a resource are linked by jumps, so that the machine can run through them all.
+struct GuardChain {
+    IdentIndex unit;
+    std::optional<ForwardJump> open_link = {};
+};
+
+/// The monitor or resource being compiled.
+struct Unit {
+    IdentIndex current_unit = no_identifier;
+    ExportList export_list;
+    bool in_guarded_procedure = false;
+};
+
+struct Constant {
+    Item item;
+    int value = 0;
+    float real = 0;
+};
+
+/// An identifier that is mapped to an address and has cells in its frame all the same.
+struct Interrupt {
+    IdentIndex identifier;
+    int address;
+};
+
+struct ControlVariable {
+    IdentIndex identifier = no_identifier;
+    Item item;
+};
+
+enum class ChannelUse { Statement, Alternative };
+
+/// The state of a parse, and the moves that every rule makes.
 class Parser {
 public:
     Parser(Scanner& scanner, Tables& tables, LiteralPool& literals, CodeTable& code)
@@ -28,23 +71,6 @@ public:
     Name compile_heading();
     void compile_main_block();
 
-private:
-    /// The level of a process body, and of the declarations of a monitor or resource.
-    static constexpr int unit_level = main_level + 1;
-
-    /// The program, routine or process being compiled. A unit has none of its own: its cells lie in the main frame.
-    struct Activation {
-        SymbolSet stop;
-        int level;
-        int data_offset = cell_counts::frame_header;
-    };
-
-    /// The guards of a resource are linked by jumps, so that the machine can run through them all.
-    struct GuardChain {
-        IdentIndex unit;
-        std::optional<ForwardJump> open_link = {};
-    };
-
     /// A guarded procedure whose heading is known, and the jump from its guard that waits for its body.
     struct GuardedProcedure {
         IdentIndex procedure;
@@ -52,34 +78,9 @@ private:
         bool queue_precedes_body; // the body follows the guard, which an announced one does not
     };
 
-    /// The monitor or resource being compiled.
-    struct Unit {
-        IdentIndex current_unit = no_identifier;
-        ExportList export_list;
-        bool in_guarded_procedure = false;
-    };
-
-    struct Constant {
-        Item item;
-        int value = 0;
-        float real = 0;
-    };
-
-    /// An identifier that is mapped to an address and has cells in its frame all the same.
-    struct Interrupt {
-        IdentIndex identifier;
-        int address;
-    };
-
-    struct ControlVariable {
-        IdentIndex identifier = no_identifier;
-        Item item;
-    };
-
     struct CaseStatement;
     struct SelectStatement;
     struct Replicator;
-    enum class ChannelUse { Statement, Alternative };
 
     // parser.cpp: the moves that every rule makes
     Symbol cur_symbol() const { return scanner_.cur_symbol(); }
@@ -98,6 +99,8 @@ private:
     int level() const { return tables_.level(); }
     IdentEntry& identifier(IdentIndex index) { return tables_.identifier(index); }
     BlockEntry& block_of(IdentIndex owner) { return tables_.block(identifier(owner).ref); }
+    /// Whether the unit being compiled is a monitor or a resource.
+    bool inside(TypeCode unit_kind) { return identifier(unit_.current_unit).type == unit_kind; }
     bool at_identifier();
     Name current_name();
     IdentIndex locate_identifier();
@@ -173,7 +176,6 @@ private:
     void compile_export_list();
     void add_export_name();
     bool mark_exported(Name name);
-    bool inside(TypeCode unit_kind) { return identifier(unit_.current_unit).type == unit_kind; }
     void compile_initialisation();
     void link_guard_chain(GuardChain& guards);
     void compile_guarded_procedure(GuardChain& guards);
@@ -305,12 +307,14 @@ private:
     std::vector<CodeIndex> unit_bodies_;
     std::vector<Interrupt> interrupts_;
     int queue_count_ = 0;
-    int nesting_ = 0;
     IdentIndex constant_being_defined_ = no_identifier;
     bool in_process_ = false;
     bool in_loop_ = false;
     bool cobegin_seen_ = false;
     bool cobegin_compiled_ = false;
+
+private:
+    int nesting_ = 0;
 };
 
 } // namespace zelvan::compiler

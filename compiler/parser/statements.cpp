@@ -247,7 +247,7 @@ void Parser::compile_for(SymbolSet follow) {
 }
 
 // for <variable> := <expression>
-Parser::ControlVariable Parser::compile_loop_start(SymbolSet follow) {
+ControlVariable Parser::compile_loop_start(SymbolSet follow) {
     next_symbol();
     ControlVariable control;
     if (at(Identifier)) {
@@ -263,7 +263,7 @@ Parser::ControlVariable Parser::compile_loop_start(SymbolSet follow) {
     return control;
 }
 
-Parser::ControlVariable Parser::compile_control_variable() {
+ControlVariable Parser::compile_control_variable() {
     const IdentIndex index = locate_identifier();
     const IdentEntry& variable = identifier(index);
     if (index == no_identifier || !require(variable.object == ObjectKind::Variable, Error::VariableExpected))
