@@ -121,9 +121,9 @@ void Parser::compile_actual_parameters(IdentIndex cp, IdentIndex lastp) {
 }
 
 void Parser::compile_value_argument(SymbolSet follow, Item formal) {
-    Item actual = compile_expression(follow);
+    Item actual = compile_expression(*this, follow);
     if (formal.is(TypeCode::Real))
-        widen(actual, 0);
+        widen(*this, actual, 0);
     if (actual != formal)
         require(actual.failed(), Error::Type);
     else if (const auto size = tables_.structure_size(actual))

@@ -22,215 +22,244 @@ Op comparison_for(Symbol relation) {
     }
 }
 
+void emit_comparison(Parser& p, Op comparison, Item left, Item right);
+Item compile_simple_expression(Parser& p, SymbolSet follow);
+Item compile_signed_term(Parser& p, SymbolSet follow);
+Item compile_term(Parser& p, SymbolSet follow);
+Item emit_operator(Parser& p, Symbol symbol, Item left, Item right);
+Item emit_arithmetic(Parser& p, Op on_numbers, Op on_bitsets, Item left, Item right);
+Item emit_typed_operator(Parser& p, Op op, TypeCode operands, Item left, Item right);
+TypeCode result_type(Parser& p, Item left, Item right);
+bool require_operands(Parser& p, bool fit, Item left, Item right);
+void widen_to_match(Parser& p, Item& left, Item& right);
+Item compile_factor(Parser& p, SymbolSet follow);
+Item compile_operand(Parser& p, SymbolSet follow);
+Item compile_named_operand(Parser& p, SymbolSet follow);
+Item compile_negation(Parser& p, SymbolSet follow);
+Item compile_parenthesised(Parser& p, SymbolSet follow);
+Item compile_set_literal(Parser& p, SymbolSet follow);
+
 } // namespace
 
 // <simple expression> [ <relational operator> <simple expression> ]
-Item Parser::compile_expression(SymbolSet follow) {
-    const Item left = compile_simple_expression(follow + relational_operators);
-    if (!at(relational_operators))
+Item compile_expression(Parser& p, SymbolSet follow) {
+    const Item left = compile_simple_expression(p, follow + relational_operators);
+    if (!p.at(relational_operators))
         return left;
-    const Symbol relation = take_symbol();
-    const Item right = compile_simple_expression(follow);
+    const Symbol relation = p.take_symbol();
+    const Item right = compile_simple_expression(p, follow);
     if (relation != In)
-        emit_comparison(comparison_for(relation), left, right);
-    else if (require_operands(left.is(TypeCode::Integer) && right.is(TypeCode::Bitset), left, right))
-        code_.gen0(Op::btest);
+        emit_comparison(p, comparison_for(relation), left, right);
+    else if (require_operands(p, left.is(TypeCode::Integer) && right.is(TypeCode::Bitset), left, right))
+        p.code_.gen0(Op::btest);
     return {TypeCode::Boolean};
 }
 
-bool Parser::compile_expression_of(TypeCode type, SymbolSet follow) {
-    return require(compile_expression(follow).is(type), Error::Type);
+bool compile_expression_of(Parser& p, TypeCode type, SymbolSet follow) {
+    return p.require(compile_expression(p, follow).is(type), Error::Type);
 }
 
-void Parser::emit_comparison(Op comparison, Item left, Item right) {
-    if (!require(simple_types.contains(left.type), Error::Type))
+namespace {
+
+void emit_comparison(Parser& p, Op comparison, Item left, Item right) {
+    if (!p.require(simple_types.contains(left.type), Error::Type))
         return;
-    widen_to_match(left, right);
-    require_operands(left == right, left, right);
+    widen_to_match(p, left, right);
+    require_operands(p, left == right, left, right);
     if (left.type == right.type)
-        code_.gen_typed0(comparison, left.type);
+        p.code_.gen_typed0(comparison, left.type);
 }
 
 // <signed term> { <adding operator> <term> }
-Item Parser::compile_simple_expression(SymbolSet follow) {
-    Item left = at(signs) ? compile_signed_term(follow + signs) : compile_term(follow + adding_operators);
-    while (at(adding_operators)) {
-        const Symbol symbol = take_symbol();
-        left = emit_operator(symbol, left, compile_term(follow + adding_operators));
+Item compile_simple_expression(Parser& p, SymbolSet follow) {
+    Item left = p.at(signs) ? compile_signed_term(p, follow + signs) : compile_term(p, follow + adding_operators);
+    while (p.at(adding_operators)) {
+        const Symbol symbol = p.take_symbol();
+        left = emit_operator(p, symbol, left, compile_term(p, follow + adding_operators));
     }
     return left;
 }
 
 // ( + | - ) <term>
-Item Parser::compile_signed_term(SymbolSet follow) {
-    const Symbol sign = take_symbol();
-    const Item term = compile_term(follow);
-    if (require(numeric_types.contains(term.type) || term.failed(), Error::Type) && sign == Minus)
-        code_.gen_typed0(Op::negat, term.type);
+Item compile_signed_term(Parser& p, SymbolSet follow) {
+    const Symbol sign = p.take_symbol();
+    const Item term = compile_term(p, follow);
+    if (p.require(numeric_types.contains(term.type) || term.failed(), Error::Type) && sign == Minus)
+        p.code_.gen_typed0(Op::negat, term.type);
     return term;
 }
 
 // <factor> { <multiplying operator> <factor> }
-Item Parser::compile_term(SymbolSet follow) {
-    Item left = compile_factor(follow + multiplying_operators);
-    while (at(multiplying_operators)) {
-        const Symbol symbol = take_symbol();
-        left = emit_operator(symbol, left, compile_factor(follow + multiplying_operators));
+Item compile_term(Parser& p, SymbolSet follow) {
+    Item left = compile_factor(p, follow + multiplying_operators);
+    while (p.at(multiplying_operators)) {
+        const Symbol symbol = p.take_symbol();
+        left = emit_operator(p, symbol, left, compile_factor(p, follow + multiplying_operators));
     }
     return left;
 }
 
-Item Parser::emit_operator(Symbol symbol, Item left, Item right) {
+Item emit_operator(Parser& p, Symbol symbol, Item left, Item right) {
     switch (symbol) {
-    case Plus: return emit_arithmetic(Op::addop, Op::iorop, left, right);
-    case Minus: return emit_arithmetic(Op::subop, Op::subop, left, right);
-    case Times: return emit_arithmetic(Op::mulop, Op::andop, left, right);
-    case Div: return emit_typed_operator(Op::divop, TypeCode::Integer, left, right);
-    case Mod: return emit_typed_operator(Op::modop, TypeCode::Integer, left, right);
-    case And: return emit_typed_operator(Op::andop, TypeCode::Boolean, left, right);
-    case Or: return emit_typed_operator(Op::iorop, TypeCode::Boolean, left, right);
+    case Plus: return emit_arithmetic(p, Op::addop, Op::iorop, left, right);
+    case Minus: return emit_arithmetic(p, Op::subop, Op::subop, left, right);
+    case Times: return emit_arithmetic(p, Op::mulop, Op::andop, left, right);
+    case Div: return emit_typed_operator(p, Op::divop, TypeCode::Integer, left, right);
+    case Mod: return emit_typed_operator(p, Op::modop, TypeCode::Integer, left, right);
+    case And: return emit_typed_operator(p, Op::andop, TypeCode::Boolean, left, right);
+    case Or: return emit_typed_operator(p, Op::iorop, TypeCode::Boolean, left, right);
     default: // "/" divides reals, whatever it is given
-        widen(right, 0);
-        widen(left, 1);
-        return emit_typed_operator(Op::divop, TypeCode::Real, left, right);
+        widen(p, right, 0);
+        widen(p, left, 1);
+        return emit_typed_operator(p, Op::divop, TypeCode::Real, left, right);
     }
 }
 
-Item Parser::emit_arithmetic(Op on_numbers, Op on_bitsets, Item left, Item right) {
-    const Item result{result_type(left, right)};
+Item emit_arithmetic(Parser& p, Op on_numbers, Op on_bitsets, Item left, Item right) {
+    const Item result{result_type(p, left, right)};
     if (!result.failed())
-        code_.gen_typed0(result.is(TypeCode::Bitset) ? on_bitsets : on_numbers, result.type);
+        p.code_.gen_typed0(result.is(TypeCode::Bitset) ? on_bitsets : on_numbers, result.type);
     return result;
 }
 
-Item Parser::emit_typed_operator(Op op, TypeCode operands, Item left, Item right) {
-    if (!require_operands(left.is(operands) && right.is(operands), left, right))
+Item emit_typed_operator(Parser& p, Op op, TypeCode operands, Item left, Item right) {
+    if (!require_operands(p, left.is(operands) && right.is(operands), left, right))
         return {};
-    code_.gen_typed0(op, operands);
+    p.code_.gen_typed0(op, operands);
     return {operands};
 }
 
 // Of "+", "-" and "*". Converts an integer that meets a real.
-TypeCode Parser::result_type(Item left, Item right) {
+TypeCode result_type(Parser& p, Item left, Item right) {
     constexpr TypeSet operands = numeric_types + TypeCode::Bitset + TypeCode::NoType;
-    if (!require(operands.contains(left.type) && operands.contains(right.type), Error::Type))
+    if (!p.require(operands.contains(left.type) && operands.contains(right.type), Error::Type))
         return TypeCode::NoType;
-    widen_to_match(left, right);
-    return require_operands(left.type == right.type, left, right) ? left.type : TypeCode::NoType;
+    widen_to_match(p, left, right);
+    return require_operands(p, left.type == right.type, left, right) ? left.type : TypeCode::NoType;
 }
 
 // Operands that do not fit are a type error, unless one of them has been reported already.
-bool Parser::require_operands(bool fit, Item left, Item right) {
-    require(fit || left.failed() || right.failed(), Error::Type);
+bool require_operands(Parser& p, bool fit, Item left, Item right) {
+    p.require(fit || left.failed() || right.failed(), Error::Type);
     return fit;
 }
 
+} // namespace
+
 // If the operand is an integer, makes it a real. It lies `depth` cells below the top of the stack.
-void Parser::widen(Item& operand, int depth) {
+void widen(Parser& p, Item& operand, int depth) {
     if (operand.is(TypeCode::Integer)) {
-        code_.gen1(Op::float_, depth);
+        p.code_.gen1(Op::float_, depth);
         operand.type = TypeCode::Real;
     }
 }
 
-void Parser::widen_to_match(Item& left, Item& right) {
+namespace {
+
+void widen_to_match(Parser& p, Item& left, Item& right) {
     if (right.is(TypeCode::Real))
-        widen(left, 1);
+        widen(p, left, 1);
     else if (left.is(TypeCode::Real))
-        widen(right, 0);
+        widen(p, right, 0);
 }
 
 // <operand>; a second one without an operator before it is an error, but is still checked
-Item Parser::compile_factor(SymbolSet follow) {
-    const auto nested = nest();
+Item compile_factor(Parser& p, SymbolSet follow) {
+    const auto nested = p.nest();
     Item item;
-    check_symbol(factor_start, follow, Error::UnexpectedSymbol);
-    while (at(factor_start)) {
-        item = compile_operand(follow);
-        if (!at(follow))
-            skip_to(follow + factor_start, Error::UnexpectedSymbol);
+    p.check_symbol(factor_start, follow, Error::UnexpectedSymbol);
+    while (p.at(factor_start)) {
+        item = compile_operand(p, follow);
+        if (!p.at(follow))
+            p.skip_to(follow + factor_start, Error::UnexpectedSymbol);
         else
-            require(!at(factor_start), Error::UnexpectedSymbol);
+            p.require(!p.at(factor_start), Error::UnexpectedSymbol);
     }
     return item;
 }
 
 // <literal> | <named operand> | not <factor> | ( <expression> ) | <set literal>
-Item Parser::compile_operand(SymbolSet follow) {
-    switch (cur_symbol()) {
-    case IntLiteral: return compile_literal(TypeCode::Integer, scanner_.cur_int());
-    case CharLiteral: return compile_literal(TypeCode::Char, scanner_.cur_int());
-    case RealLiteral: return compile_literal(TypeCode::Real, literals_.enter_real(scanner_.cur_real()));
-    case Identifier: return compile_named_operand(follow);
-    case Not: return compile_negation(follow);
-    case LeftParen: return compile_parenthesised(follow);
-    default: return compile_set_literal(follow + RightBracket + Comma);
+Item compile_operand(Parser& p, SymbolSet follow) {
+    switch (p.cur_symbol()) {
+    case IntLiteral: return compile_literal(p, TypeCode::Integer, p.scanner_.cur_int());
+    case CharLiteral: return compile_literal(p, TypeCode::Char, p.scanner_.cur_int());
+    case RealLiteral: return compile_literal(p, TypeCode::Real, p.literals_.enter_real(p.scanner_.cur_real()));
+    case Identifier: return compile_named_operand(p, follow);
+    case Not: return compile_negation(p, follow);
+    case LeftParen: return compile_parenthesised(p, follow);
+    default: return compile_set_literal(p, follow + RightBracket + Comma);
     }
 }
 
-Item Parser::compile_literal(TypeCode type, int value) {
-    code_.gen_typed1(Op::ldcon, value, type);
-    next_symbol();
+} // namespace
+
+Item compile_literal(Parser& p, TypeCode type, int value) {
+    p.code_.gen_typed1(Op::ldcon, value, type);
+    p.next_symbol();
     return {type};
 }
 
+namespace {
+
 // <constant> | <variable> | <function call>
-Item Parser::compile_named_operand(SymbolSet follow) {
-    const IdentIndex index = take_identifier();
-    IdentEntry& entry = identifier(index);
+Item compile_named_operand(Parser& p, SymbolSet follow) {
+    const IdentIndex index = p.take_identifier();
+    IdentEntry& entry = p.identifier(index);
     switch (entry.object) {
-    case ObjectKind::Constant: code_.gen_typed1(Op::ldcon, entry.adr, entry.type); return item_of(entry);
+    case ObjectKind::Constant: p.code_.gen_typed1(Op::ldcon, entry.adr, entry.type); return item_of(entry);
     case ObjectKind::Variable:
-    case ObjectKind::Address: return compile_variable_factor(follow, entry);
+    case ObjectKind::Address: return p.compile_variable_factor(follow, entry);
     case ObjectKind::Function:
         if (entry.lev == 0)
-            return compile_standard_function(follow, entry);
-        compile_call(index);
+            return p.compile_standard_function(follow, entry);
+        p.compile_call(index);
         return item_of(entry);
-    default: mark_error(Error::Type); return {};
+    default: p.mark_error(Error::Type); return {};
     }
 }
 
 // not <factor>
-Item Parser::compile_negation(SymbolSet follow) {
-    next_symbol();
-    const Item operand = compile_factor(follow);
+Item compile_negation(Parser& p, SymbolSet follow) {
+    p.next_symbol();
+    const Item operand = compile_factor(p, follow);
     if (operand.is(TypeCode::Boolean))
-        code_.gen_typed0(Op::notop, TypeCode::Boolean);
+        p.code_.gen_typed0(Op::notop, TypeCode::Boolean);
     else
-        require(operand.failed(), Error::Type);
+        p.require(operand.failed(), Error::Type);
     return operand;
 }
 
 // ( <expression> )
-Item Parser::compile_parenthesised(SymbolSet follow) {
-    next_symbol();
-    const Item item = compile_expression(follow + RightParen);
-    expect(RightParen, Error::RightParenExpected);
+Item compile_parenthesised(Parser& p, SymbolSet follow) {
+    p.next_symbol();
+    const Item item = compile_expression(p, follow + RightParen);
+    p.expect(RightParen, Error::RightParenExpected);
     return item;
 }
 
 // [ [ <expression> { , <expression> } ] ]
-Item Parser::compile_set_literal(SymbolSet follow) {
-    next_symbol();
-    if (at(RightBracket)) {
-        compile_literal(TypeCode::Integer, 0);
+Item compile_set_literal(Parser& p, SymbolSet follow) {
+    p.next_symbol();
+    if (p.at(RightBracket)) {
+        compile_literal(p, TypeCode::Integer, 0);
         return {TypeCode::Bitset};
     }
 
     bool all_integers = true;
     const auto compile_element = [&] {
-        all_integers = compile_expression(follow).is(TypeCode::Integer) && all_integers;
-        code_.gen0(Op::powr2);
+        all_integers = compile_expression(p, follow).is(TypeCode::Integer) && all_integers;
+        p.code_.gen0(Op::powr2);
     };
     compile_element();
-    while (consume(Comma)) {
+    while (p.consume(Comma)) {
         compile_element();
-        code_.gen_typed0(Op::iorop, TypeCode::Bitset);
+        p.code_.gen_typed0(Op::iorop, TypeCode::Bitset);
     }
-    require(all_integers, Error::SetLiteral);
-    expect(RightBracket, Error::RightBracketExpected);
+    p.require(all_integers, Error::SetLiteral);
+    p.expect(RightBracket, Error::RightBracketExpected);
     return {TypeCode::Bitset};
 }
+
+} // namespace
 
 } // namespace zelvan::compiler

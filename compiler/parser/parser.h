@@ -258,28 +258,6 @@ public:
     Item compile_member(Item owner);
     Item compile_index(SymbolSet follow, Item array);
 
-    // expressions.cpp
-    Item compile_expression(SymbolSet follow);
-    bool compile_expression_of(TypeCode type, SymbolSet follow);
-    void emit_comparison(Op comparison, Item left, Item right);
-    Item compile_simple_expression(SymbolSet follow);
-    Item compile_signed_term(SymbolSet follow);
-    Item compile_term(SymbolSet follow);
-    Item emit_operator(Symbol symbol, Item left, Item right);
-    Item emit_arithmetic(Op on_numbers, Op on_bitsets, Item left, Item right);
-    Item emit_typed_operator(Op op, TypeCode operands, Item left, Item right);
-    TypeCode result_type(Item left, Item right);
-    bool require_operands(bool fit, Item left, Item right);
-    void widen(Item& operand, int depth);
-    void widen_to_match(Item& left, Item& right);
-    Item compile_factor(SymbolSet follow);
-    Item compile_operand(SymbolSet follow);
-    Item compile_literal(TypeCode type, int value);
-    Item compile_named_operand(SymbolSet follow);
-    Item compile_negation(SymbolSet follow);
-    Item compile_parenthesised(SymbolSet follow);
-    Item compile_set_literal(SymbolSet follow);
-
     // standard_functions.cpp
     Item compile_standard_function(SymbolSet follow, IdentEntry& function);
     void emit_standard_function(IdentEntry& function, Item argument);
@@ -316,5 +294,11 @@ public:
 private:
     int nesting_ = 0;
 };
+
+// expressions.cpp
+Item compile_expression(Parser& p, SymbolSet follow);
+bool compile_expression_of(Parser& p, TypeCode type, SymbolSet follow);
+void widen(Parser& p, Item& operand, int depth);
+Item compile_literal(Parser& p, TypeCode type, int value);
 
 } // namespace zelvan::compiler

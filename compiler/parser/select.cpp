@@ -23,7 +23,7 @@ void Parser::compile_channel_operation(SymbolSet follow, IdentIndex channel, int
     if (!at(Send + Receive))
         return skip_to(Semicolon, Error::UnexpectedSymbol);
     const bool sends = take_symbol() == Send;
-    const std::optional<Item> operand = sends ? compile_expression(follow + Else) : compile_destination(follow);
+    const std::optional<Item> operand = sends ? compile_expression(*this, follow + Else) : compile_destination(follow);
     const auto [element, size] = tables_.channel_element(ref);
     if (!operand || !require(*operand == element, Error::Type))
         return;
@@ -124,7 +124,7 @@ void Parser::compile_alternative(SymbolSet follow, SelectStatement& select) {
 // when <expression> =>
 ForwardJump Parser::compile_when_guard(SymbolSet follow) {
     next_symbol();
-    compile_expression_of(TypeCode::Boolean, follow + Becomes + Arrow);
+    compile_expression_of(*this, TypeCode::Boolean, follow + Becomes + Arrow);
     expect(Arrow, Error::UnexpectedSymbol);
     return code_.jump(Op::jmpiz);
 }
@@ -165,7 +165,7 @@ void Parser::compile_timeout(SymbolSet follow, SelectStatement& select) {
     emit_empty_cell(); // no object
     emit_empty_cell(); // no data
     emit_empty_cell(); // no kind
-    compile_expression_of(TypeCode::Integer, follow + Or + Semicolon + End + Else);
+    compile_expression_of(*this, TypeCode::Integer, follow + Or + Semicolon + End + Else);
 }
 
 // terminate [ ; ]

@@ -37,7 +37,7 @@ Item Parser::compile_standard_function(SymbolSet follow, IdentEntry& function) {
     }
 
     expect(Symbol::LeftParen, Error::LeftParenExpected);
-    const Item argument = compile_expression(follow + Symbol::RightParen);
+    const Item argument = compile_expression(*this, follow + Symbol::RightParen);
     if (accepted.contains(argument.type))
         emit_standard_function(function, argument);
     else
@@ -57,7 +57,7 @@ void Parser::emit_standard_function(IdentEntry& function, Item argument) {
         function.type = argument.type;
         emit_range_guard(number, argument);
     } else if (number >= Round && number <= Arctan) {
-        widen(argument, 0);
+        widen(*this, argument, 0);
     }
     code_.gen_typed1(Op::stfun, static_cast<int>(number), function.type);
 }

@@ -56,7 +56,7 @@ void Parser::compile_read_item(SymbolSet follow) {
 void Parser::compile_write_item(SymbolSet follow) {
     if (at(StringLiteral))
         return compile_write_string(follow);
-    TypeCode type = compile_expression(follow + Colon + Percent).type;
+    TypeCode type = compile_expression(*this, follow + Colon + Percent).type;
     if (!require(writable_types.contains(type), Error::Type))
         type = TypeCode::NoType;
     if (type == TypeCode::Semaphore)
@@ -69,10 +69,10 @@ void Parser::compile_write_item(SymbolSet follow) {
 
 void Parser::compile_write_string(SymbolSet follow) {
     const int first_character = scanner_.cur_int();
-    compile_literal(TypeCode::Integer, scanner_.cur_length());
+    compile_literal(*this, TypeCode::Integer, scanner_.cur_length());
     if (!consume(Colon))
         return code_.gen1(Op::wrstr, first_character);
-    compile_expression_of(TypeCode::Integer, follow);
+    compile_expression_of(*this, TypeCode::Integer, follow);
     code_.gen1(Op::wrsfm, first_character);
 }
 
@@ -80,14 +80,14 @@ void Parser::compile_write_string(SymbolSet follow) {
 void Parser::compile_write_format(SymbolSet follow, TypeCode type) {
     const bool in_base = at(Percent) && require(type == TypeCode::Integer || type == TypeCode::Bitset, Error::Type);
     next_symbol();
-    compile_expression_of(TypeCode::Integer, follow + Colon);
+    compile_expression_of(*this, TypeCode::Integer, follow + Colon);
     if (in_base)
         return code_.gen_typed0(Op::wrbas, type);
     if (!at(Colon))
         return code_.gen_typed0(Op::wrfrm, type);
     require(type == TypeCode::Real, Error::Type);
     next_symbol();
-    compile_expression_of(TypeCode::Integer, follow);
+    compile_expression_of(*this, TypeCode::Integer, follow);
     code_.gen0(Op::w2frm);
 }
 
@@ -124,7 +124,7 @@ void Parser::compile_synchronisation_operand(SymbolSet follow, StandardProcedure
 // , <expression>
 void Parser::compile_initial_value(SymbolSet follow) {
     expect(Comma, Error::UnexpectedSymbol);
-    const Item value = compile_expression(follow + RightParen);
+    const Item value = compile_expression(*this, follow + RightParen);
     code_.gen_typed1(Op::lobnd, 0, TypeCode::Integer);
     if (require(value.is(TypeCode::Integer) || value.failed(), Error::Type))
         code_.gen0(Op::sinit);
@@ -134,7 +134,7 @@ void Parser::compile_initial_value(SymbolSet follow) {
 void Parser::compile_integer_request(SymbolSet follow, Op op) {
     if (!expect(LeftParen, Error::LeftParenExpected))
         return;
-    if (compile_expression_of(TypeCode::Integer, follow + RightParen))
+    if (compile_expression_of(*this, TypeCode::Integer, follow + RightParen))
         code_.gen0(op);
     expect(RightParen, Error::RightParenExpected);
 }

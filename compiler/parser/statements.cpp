@@ -102,12 +102,12 @@ void Parser::compile_assignment(SymbolSet follow, IdentIndex variable) {
         return compile_channel_operation(follow, variable, target.ref, ChannelUse::Statement);
     require(!tables_.contains_kind(synchronising_types + TypeCode::Entry, target), Error::AssignmentNotPermitted);
     expect(Becomes, Error::BecomesExpected);
-    emit_store(target, compile_expression(follow));
+    emit_store(target, compile_expression(*this, follow));
 }
 
 void Parser::emit_store(Item target, Item value) {
     if (target.is(TypeCode::Real))
-        widen(value, 0);
+        widen(*this, value, 0);
     if (target.type != value.type) {
         require(value.failed(), Error::Type);
     } else if (simple_types.contains(target.type)) {
@@ -139,7 +139,7 @@ void Parser::compile_compound(SymbolSet follow) {
 }
 
 void Parser::compile_condition(SymbolSet follow) {
-    const Item condition = compile_expression(follow);
+    const Item condition = compile_expression(*this, follow);
     require(condition.is(TypeCode::Boolean) || condition.failed(), Error::Type);
 }
 
@@ -161,7 +161,7 @@ void Parser::compile_if(SymbolSet follow) {
 // case <expression> of <arm> { ; <arm> } end; the labels are tested in a table that follows the arms
 void Parser::compile_case(SymbolSet follow) {
     next_symbol();
-    CaseStatement statement{require_ordinal(compile_expression(follow + Colon + Comma + Of))};
+    CaseStatement statement{require_ordinal(compile_expression(*this, follow + Colon + Comma + Of))};
     const ForwardJump to_table = code_.jump(Op::jmpuc);
     expect(Of, Error::OfExpected);
     do
@@ -281,7 +281,7 @@ Item Parser::require_ordinal(Item item) {
 }
 
 void Parser::compile_loop_bound(SymbolSet follow, Item control) {
-    const Item bound = compile_expression(follow);
+    const Item bound = compile_expression(*this, follow);
     require(bound == control || control.failed(), Error::Type);
 }
 

@@ -157,7 +157,7 @@ IdentIndex Parser::enter_guard_queue() {
 // Gives the jump by which an admitted caller enters the body.
 ForwardJump Parser::compile_guard(IdentIndex queue, GuardChain& guards) {
     link_guard_chain(guards);
-    const Item guard = compile_expression(block_stop() + Semicolon);
+    const Item guard = compile_expression(*this, block_stop() + Semicolon);
     const ForwardJump at_a_call = code_.jump(Op::prjmp);
 
     // In the chain, an open guard pushes its queue.

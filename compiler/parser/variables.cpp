@@ -77,7 +77,7 @@ Item Parser::compile_member(Item owner) {
 }
 
 Item Parser::compile_index(SymbolSet follow, Item array) {
-    const Item index = compile_expression(follow);
+    const Item index = compile_expression(*this, follow);
     if (!require(array.is(TypeCode::Array), Error::Type))
         return array;
     const ArrayEntry& entry = tables_.array(array.ref);
