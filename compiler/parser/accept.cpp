@@ -22,7 +22,7 @@ std::optional<ForwardJump> Parser::compile_accept_alternative(SymbolSet follow) 
         return std::nullopt;
     // An accept that nests too deeply stops the compile before its record is begun.
     const Tables::Scope parameters{tables_, identifier(*entry).ref};
-    load_frame_address(identifier(*entry));
+    load_frame_address(*this, identifier(*entry));
     emit_empty_cell();
     emit_kind_and_count(*entry, AlternativeKind::Accept, block_of(*entry).paramsize);
     const ForwardJump past_body = finish_record();
@@ -58,10 +58,10 @@ std::optional<IdentIndex> Parser::compile_accept_heading(SymbolSet follow, Symbo
 
 // Expects the entry's parameters to be in scope.
 void Parser::compile_accept_body(SymbolSet follow, IdentIndex entry, int x) {
-    load_frame_address(identifier(entry));
+    load_frame_address(*this, identifier(entry));
     code_.gen2(Op::acpt1, x, block_of(entry).paramsize);
     compile_statement(follow);
-    load_frame_address(identifier(entry));
+    load_frame_address(*this, identifier(entry));
     code_.gen2(Op::acpt2, x, block_of(entry).paramsize);
     identifier(entry).aux = 0;
 }

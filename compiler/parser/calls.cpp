@@ -26,10 +26,10 @@ void Parser::compile_call(IdentIndex routine) {
 void Parser::compile_process_start(SymbolSet follow, IdentIndex variable) {
     const CodeIndex reservation = code_.code_count();
     code_.gen2(Op::mkstk, process_start, 0);
-    load_frame_address(identifier(variable));
+    load_frame_address(*this, identifier(variable));
     Item process = item_of(identifier(variable));
     if (at(LeftBracket))
-        process = compile_selector(follow + statement_start + LeftParen + End, process);
+        process = compile_selector(*this, follow + statement_start + LeftParen + End, process);
     require(process.is(TypeCode::Process), Error::ArrayNotProcess);
 
     const BlockEntry& block = tables_.block(process.ref);
@@ -76,7 +76,7 @@ void Parser::check_call_statement(const IdentEntry& routine) {
 }
 
 void Parser::emit_unit_entry(IdentIndex unit) {
-    load_frame_address(identifier(unit));
+    load_frame_address(*this, identifier(unit));
     code_.gen0(Op::enmon);
 }
 
@@ -87,10 +87,10 @@ void Parser::emit_resource_exit(IdentIndex resource, bool after_requeue) {
 
 // [ <indices> ] . <entry name> [ <arguments> ], after the name of a process variable
 void Parser::compile_entry_call(SymbolSet follow, IdentIndex process) {
-    load_frame_address(identifier(process));
+    load_frame_address(*this, identifier(process));
     Item entry = item_of(identifier(process));
     if (require(at(selector_start), Error::MalformedEntryCall)) {
-        entry = compile_selector(follow + LeftParen, entry);
+        entry = compile_selector(*this, follow + LeftParen, entry);
         require(level() != main_level, Error::Level);
     }
     if (!entry.is(TypeCode::Entry))
@@ -140,8 +140,8 @@ void Parser::compile_var_argument(SymbolSet follow, Item formal) {
         return;
     const IdentEntry& variable = identifier(index);
     require(is_variable(variable), Error::ParameterList);
-    load_address(variable, {TypeCode::Semaphore, TypeCode::Channel});
-    require(compile_selector(follow, item_of(variable)) == formal, Error::Type);
+    load_address(*this, variable, {TypeCode::Semaphore, TypeCode::Channel});
+    require(compile_selector(*this, follow, item_of(variable)) == formal, Error::Type);
 }
 
 } // namespace zelvan::compiler

@@ -208,7 +208,7 @@ Item compile_named_operand(Parser& p, SymbolSet follow) {
     switch (entry.object) {
     case ObjectKind::Constant: p.code_.gen_typed1(Op::ldcon, entry.adr, entry.type); return item_of(entry);
     case ObjectKind::Variable:
-    case ObjectKind::Address: return p.compile_variable_factor(follow, entry);
+    case ObjectKind::Address: return compile_variable_factor(p, follow, entry);
     case ObjectKind::Function:
         if (entry.lev == 0)
             return p.compile_standard_function(follow, entry);

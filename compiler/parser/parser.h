@@ -249,15 +249,6 @@ public:
     void compile_value_argument(SymbolSet follow, Item formal);
     void compile_var_argument(SymbolSet follow, Item formal);
 
-    // variables.cpp
-    static bool is_variable(const IdentEntry& entry);
-    void load_frame_address(const IdentEntry& variable);
-    void load_address(const IdentEntry& variable, TypeSet mapped_with_cells = {});
-    Item compile_variable_factor(SymbolSet follow, const IdentEntry& variable);
-    Item compile_selector(SymbolSet follow, Item item);
-    Item compile_member(Item owner);
-    Item compile_index(SymbolSet follow, Item array);
-
     // standard_functions.cpp
     Item compile_standard_function(SymbolSet follow, IdentEntry& function);
     void emit_standard_function(IdentEntry& function, Item argument);
@@ -300,5 +291,12 @@ Item compile_expression(Parser& p, SymbolSet follow);
 bool compile_expression_of(Parser& p, TypeCode type, SymbolSet follow);
 void widen(Parser& p, Item& operand, int depth);
 Item compile_literal(Parser& p, TypeCode type, int value);
+
+// variables.cpp
+bool is_variable(const IdentEntry& entry);
+void load_frame_address(Parser& p, const IdentEntry& variable);
+void load_address(Parser& p, const IdentEntry& variable, TypeSet mapped_with_cells = {});
+Item compile_variable_factor(Parser& p, SymbolSet follow, const IdentEntry& variable);
+Item compile_selector(Parser& p, SymbolSet follow, Item item);
 
 } // namespace zelvan::compiler

@@ -48,9 +48,9 @@ std::optional<Item> Parser::compile_destination(SymbolSet follow) {
     const auto variable = locate_channel_operand();
     if (!variable)
         return std::nullopt;
-    load_address(identifier(*variable));
+    load_address(*this, identifier(*variable));
     next_symbol();
-    return compile_selector(follow + ends, item_of(identifier(*variable)));
+    return compile_selector(*this, follow + ends, item_of(identifier(*variable)));
 }
 
 // Where the current identifier is no variable, gives up on the statement.
@@ -149,8 +149,8 @@ void Parser::compile_channel_alternative(SymbolSet follow) {
     if (!channel)
         return;
     next_symbol();
-    load_frame_address(identifier(*channel));
-    const Item item = compile_selector(follow + after_target, item_of(identifier(*channel)));
+    load_frame_address(*this, identifier(*channel));
+    const Item item = compile_selector(*this, follow + after_target, item_of(identifier(*channel)));
     if (item.is(TypeCode::Channel))
         compile_channel_operation(follow, *channel, item.ref, ChannelUse::Alternative);
     else

@@ -44,8 +44,8 @@ void Parser::compile_io_list(SymbolSet follow, void (Parser::*compile_item)(Symb
 void Parser::compile_read_item(SymbolSet follow) {
     const IdentIndex index = at_identifier() ? take_identifier() : no_identifier;
     if (index != no_identifier && require(is_variable(identifier(index)), Error::VariableExpected)) {
-        load_address(identifier(index));
-        const Item variable = compile_selector(follow, item_of(identifier(index)));
+        load_address(*this, identifier(index));
+        const Item variable = compile_selector(*this, follow, item_of(identifier(index)));
         if (require(readable_types.contains(variable.type), Error::Type))
             code_.gen_typed0(Op::rdinp, variable.type);
     }
@@ -106,8 +106,8 @@ void Parser::compile_synchronisation_operand(SymbolSet follow, StandardProcedure
     const IdentEntry& variable = identifier(index);
     if (index == no_identifier || !require(is_variable(variable), Error::Type))
         return;
-    load_frame_address(variable);
-    const Item operand = compile_selector(follow + item_follow, item_of(variable));
+    load_frame_address(*this, variable);
+    const Item operand = compile_selector(*this, follow + item_follow, item_of(variable));
     const bool on_condition = procedure == Delay || procedure == Resume;
     if (!require(operand.is(on_condition ? TypeCode::Condition : TypeCode::Semaphore), Error::Type))
         return;

@@ -91,13 +91,13 @@ void Parser::compile_variable_statement(SymbolSet follow, IdentIndex variable) {
         return compile_monitor_call(variable);
     if (tables_.contains_kind(TypeCode::Process, item))
         return cobegin_seen_ ? compile_process_start(follow, variable) : compile_entry_call(follow, variable);
-    load_address(identifier(variable), TypeCode::Channel);
+    load_address(*this, identifier(variable), TypeCode::Channel);
     compile_assignment(follow, variable);
 }
 
 // <selectors> ( := <expression> | <channel operation> ), with the address of the variable on the stack
 void Parser::compile_assignment(SymbolSet follow, IdentIndex variable) {
-    const Item target = compile_selector(follow + after_target, item_of(identifier(variable)));
+    const Item target = compile_selector(*this, follow + after_target, item_of(identifier(variable)));
     if (target.is(TypeCode::Channel))
         return compile_channel_operation(follow, variable, target.ref, ChannelUse::Statement);
     require(!tables_.contains_kind(synchronising_types + TypeCode::Entry, target), Error::AssignmentNotPermitted);
@@ -269,7 +269,7 @@ ControlVariable Parser::compile_control_variable() {
     if (index == no_identifier || !require(variable.object == ObjectKind::Variable, Error::VariableExpected))
         return {index, {}};
     if (require(variable.nrm, Error::MustNotBeVarParameter))
-        load_frame_address(variable);
+        load_frame_address(*this, variable);
     return {index, require_ordinal(item_of(variable))};
 }
 

@@ -162,7 +162,7 @@ ForwardJump Parser::compile_guard(IdentIndex queue, GuardChain& guards) {
 
     // In the chain, an open guard pushes its queue.
     const ForwardJump closed = code_.jump(Op::jmpiz);
-    load_frame_address(identifier(queue));
+    load_frame_address(*this, identifier(queue));
     code_.land(closed);
     guards.open_link = code_.jump(Op::jmpuc);
 
@@ -172,7 +172,7 @@ ForwardJump Parser::compile_guard(IdentIndex queue, GuardChain& guards) {
     const ForwardJump to_body = code_.jump(Op::jmpuc);
     code_.land(must_wait);
     code_.gen1(Op::prcnd, identifier(guards.unit).aux);
-    load_frame_address(identifier(queue));
+    load_frame_address(*this, identifier(queue));
     code_.gen0(Op::prslp);
 
     require(guard.is(TypeCode::Boolean), Error::Type);
