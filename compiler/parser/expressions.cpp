@@ -211,7 +211,7 @@ Item compile_named_operand(Parser& p, SymbolSet follow) {
     case ObjectKind::Address: return compile_variable_factor(p, follow, entry);
     case ObjectKind::Function:
         if (entry.lev == 0)
-            return p.compile_standard_function(follow, entry);
+            return compile_standard_function(p, follow, entry);
         p.compile_call(index);
         return item_of(entry);
     default: p.mark_error(Error::Type); return {};

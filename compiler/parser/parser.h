@@ -249,11 +249,6 @@ public:
     void compile_value_argument(SymbolSet follow, Item formal);
     void compile_var_argument(SymbolSet follow, Item formal);
 
-    // standard_functions.cpp
-    Item compile_standard_function(SymbolSet follow, IdentEntry& function);
-    void emit_standard_function(IdentEntry& function, Item argument);
-    void emit_range_guard(StandardFunction function, Item argument);
-
     // standard_procedures.cpp
     void compile_standard_procedure(SymbolSet follow, StandardProcedure procedure);
     void compile_io_list(SymbolSet follow, void (Parser::*compile_item)(SymbolSet));
@@ -298,5 +293,8 @@ void load_frame_address(Parser& p, const IdentEntry& variable);
 void load_address(Parser& p, const IdentEntry& variable, TypeSet mapped_with_cells = {});
 Item compile_variable_factor(Parser& p, SymbolSet follow, const IdentEntry& variable);
 Item compile_selector(Parser& p, SymbolSet follow, Item item);
+
+// standard_functions.cpp
+Item compile_standard_function(Parser& p, SymbolSet follow, IdentEntry& function);
 
 } // namespace zelvan::compiler

@@ -26,28 +26,33 @@ TypeSet argument_types(StandardFunction function) {
     }
 }
 
+void emit_standard_function(Parser& p, IdentEntry& function, Item argument);
+void emit_range_guard(Parser& p, StandardFunction function, Item argument);
+
 } // namespace
 
 // [ ( <expression> ) ], after the name
-Item Parser::compile_standard_function(SymbolSet follow, IdentEntry& function) {
+Item compile_standard_function(Parser& p, SymbolSet follow, IdentEntry& function) {
     const TypeSet accepted = argument_types(static_cast<StandardFunction>(function.adr));
     if (accepted.empty()) {
-        code_.gen_typed1(Op::stfun, function.adr, function.type);
+        p.code_.gen_typed1(Op::stfun, function.adr, function.type);
         return {function.type};
     }
 
-    expect(Symbol::LeftParen, Error::LeftParenExpected);
-    const Item argument = compile_expression(*this, follow + Symbol::RightParen);
+    p.expect(Symbol::LeftParen, Error::LeftParenExpected);
+    const Item argument = compile_expression(p, follow + Symbol::RightParen);
     if (accepted.contains(argument.type))
-        emit_standard_function(function, argument);
+        emit_standard_function(p, function, argument);
     else
-        require(argument.failed(), Error::Type);
-    expect(Symbol::RightParen, Error::RightParenExpected);
+        p.require(argument.failed(), Error::Type);
+    p.expect(Symbol::RightParen, Error::RightParenExpected);
     return {function.type, function.type == TypeCode::Enumeration ? argument.ref : 0};
 }
 
+namespace {
+
 // A function whose result is of its argument's type keeps the latest one in its table entry.
-void Parser::emit_standard_function(IdentEntry& function, Item argument) {
+void emit_standard_function(Parser& p, IdentEntry& function, Item argument) {
     auto number = static_cast<StandardFunction>(function.adr);
     if (number == Abs || number == Sqr) {
         function.type = argument.type;
@@ -55,18 +60,18 @@ void Parser::emit_standard_function(IdentEntry& function, Item argument) {
             number = number == Abs ? AbsReal : SqrReal;
     } else if (number == Succ || number == Pred) {
         function.type = argument.type;
-        emit_range_guard(number, argument);
+        emit_range_guard(p, number, argument);
     } else if (number >= Round && number <= Arctan) {
-        widen(*this, argument, 0);
+        widen(p, argument, 0);
     }
-    code_.gen_typed1(Op::stfun, static_cast<int>(number), function.type);
+    p.code_.gen_typed1(Op::stfun, static_cast<int>(number), function.type);
 }
 
 // The last value has no successor, and the first no predecessor.
-void Parser::emit_range_guard(StandardFunction function, Item argument) {
+void emit_range_guard(Parser& p, StandardFunction function, Item argument) {
     const TypeCode tag = argument.is(TypeCode::Enumeration) ? TypeCode::Integer : argument.type;
     if (function == Pred)
-        return code_.gen_typed1(Op::lobnd, (argument.is(TypeCode::Integer) ? -maxint : 0) + 1, tag);
+        return p.code_.gen_typed1(Op::lobnd, (argument.is(TypeCode::Integer) ? -maxint : 0) + 1, tag);
 
     int last = maxint;
     if (argument.is(TypeCode::Boolean))
@@ -74,8 +79,10 @@ void Parser::emit_range_guard(StandardFunction function, Item argument) {
     else if (argument.is(TypeCode::Char))
         last = last_char;
     else if (argument.is(TypeCode::Enumeration))
-        last = tables_.highest_ordinal(argument.ref);
-    code_.gen_typed1(Op::hibnd, last - 1, tag);
+        last = p.tables_.highest_ordinal(argument.ref);
+    p.code_.gen_typed1(Op::hibnd, last - 1, tag);
 }
+
+} // namespace
 
 } // namespace zelvan::compiler
