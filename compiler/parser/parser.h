@@ -249,18 +249,6 @@ public:
     void compile_value_argument(SymbolSet follow, Item formal);
     void compile_var_argument(SymbolSet follow, Item formal);
 
-    // standard_procedures.cpp
-    void compile_standard_procedure(SymbolSet follow, StandardProcedure procedure);
-    void compile_io_list(SymbolSet follow, void (Parser::*compile_item)(SymbolSet));
-    void compile_read_item(SymbolSet follow);
-    void compile_write_item(SymbolSet follow);
-    void compile_write_string(SymbolSet follow);
-    void compile_write_format(SymbolSet follow, TypeCode type);
-    void compile_synchronisation(SymbolSet follow, StandardProcedure procedure);
-    void compile_synchronisation_operand(SymbolSet follow, StandardProcedure procedure);
-    void compile_initial_value(SymbolSet follow);
-    void compile_integer_request(SymbolSet follow, Op op);
-
     Scanner& scanner_;
     Tables& tables_;
     LiteralPool& literals_;
@@ -296,5 +284,8 @@ Item compile_selector(Parser& p, SymbolSet follow, Item item);
 
 // standard_functions.cpp
 Item compile_standard_function(Parser& p, SymbolSet follow, IdentEntry& function);
+
+// standard_procedures.cpp
+void compile_standard_procedure(Parser& p, SymbolSet follow, StandardProcedure procedure);
 
 } // namespace zelvan::compiler

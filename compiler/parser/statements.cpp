@@ -79,7 +79,7 @@ void Parser::compile_identifier_statement(SymbolSet follow) {
     case ObjectKind::Grdproc:
     case ObjectKind::Xgrdproc:
         if (entry.lev == 0)
-            return compile_standard_procedure(follow, static_cast<StandardProcedure>(entry.adr));
+            return compile_standard_procedure(*this, follow, static_cast<StandardProcedure>(entry.adr));
         check_call_statement(entry);
         return compile_call(index);
     }
