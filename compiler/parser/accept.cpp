@@ -10,7 +10,7 @@ void Parser::compile_accept(SymbolSet follow) {
     const SymbolSet body_follow = follow + Semicolon + End;
     if (const auto entry = compile_accept_heading(follow, body_follow)) {
         const Tables::Scope parameters{tables_, identifier(*entry).ref};
-        compile_accept_body(body_follow, *entry, mapped_offset(*entry));
+        compile_accept_body(body_follow, *entry, mapped_offset(*this, *entry));
     }
 }
 
@@ -23,9 +23,9 @@ std::optional<ForwardJump> Parser::compile_accept_alternative(SymbolSet follow) 
     // An accept that nests too deeply stops the compile before its record is begun.
     const Tables::Scope parameters{tables_, identifier(*entry).ref};
     load_frame_address(*this, identifier(*entry));
-    emit_empty_cell();
-    emit_kind_and_count(*entry, AlternativeKind::Accept, block_of(*entry).paramsize);
-    const ForwardJump past_body = finish_record();
+    emit_empty_cell(*this);
+    emit_kind_and_count(*this, *entry, AlternativeKind::Accept, block_of(*entry).paramsize);
+    const ForwardJump past_body = finish_record(*this);
     compile_accept_body(body_follow, *entry, 0);
     return past_body;
 }
@@ -44,7 +44,7 @@ std::optional<IdentIndex> Parser::compile_accept_heading(SymbolSet follow, Symbo
     if (identifier(entry).type != TypeCode::Entry) {
         skip_to(follow + Do, entry == no_identifier ? Error::Undeclared : Error::Type);
         expect(Do, Error::DoExpected);
-        compile_statement(body_follow);
+        compile_statement(*this, body_follow);
         return std::nullopt;
     }
 
@@ -60,7 +60,7 @@ std::optional<IdentIndex> Parser::compile_accept_heading(SymbolSet follow, Symbo
 void Parser::compile_accept_body(SymbolSet follow, IdentIndex entry, int x) {
     load_frame_address(*this, identifier(entry));
     code_.gen2(Op::acpt1, x, block_of(entry).paramsize);
-    compile_statement(follow);
+    compile_statement(*this, follow);
     load_frame_address(*this, identifier(entry));
     code_.gen2(Op::acpt2, x, block_of(entry).paramsize);
     identifier(entry).aux = 0;

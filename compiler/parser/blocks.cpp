@@ -170,7 +170,7 @@ void Parser::check_forward_resolved() {
 void Parser::compile_statement_part() {
     check_forward_resolved();
     next_symbol();
-    compile_statements(block_stop() + End);
+    compile_statements(*this, block_stop() + End);
 }
 
 } // namespace zelvan::compiler

@@ -78,10 +78,6 @@ public:
         bool queue_precedes_body; // the body follows the guard, which an announced one does not
     };
 
-    struct CaseStatement;
-    struct SelectStatement;
-    struct Replicator;
-
     // parser.cpp: the moves that every rule makes
     Symbol cur_symbol() const { return scanner_.cur_symbol(); }
     bool at(SymbolSet symbols) const { return symbols.contains(cur_symbol()); }
@@ -186,48 +182,6 @@ public:
     void enter_guarded_body(const GuardedProcedure& guarded);
     void compile_guarded_body(const GuardedProcedure& guarded, GuardChain& guards);
 
-    // statements.cpp
-    void compile_statement(SymbolSet follow);
-    void compile_statements(SymbolSet follow);
-    void compile_further_statements(SymbolSet starters, SymbolSet follow);
-    void compile_identifier_statement(SymbolSet follow);
-    void compile_variable_statement(SymbolSet follow, IdentIndex variable);
-    void compile_assignment(SymbolSet follow, IdentIndex variable);
-    void emit_store(Item target, Item value);
-    void compile_cobegin(SymbolSet follow);
-    void compile_compound(SymbolSet follow);
-    void compile_condition(SymbolSet follow);
-    void compile_if(SymbolSet follow);
-    void compile_case(SymbolSet follow);
-    void compile_case_arm(SymbolSet follow, CaseStatement& statement);
-    void compile_case_label(SymbolSet follow, CaseStatement& statement);
-    void compile_repeat(SymbolSet follow);
-    void compile_while(SymbolSet follow);
-    void compile_for(SymbolSet follow);
-    ControlVariable compile_loop_start(SymbolSet follow);
-    ControlVariable compile_control_variable();
-    Item require_ordinal(Item item);
-    void compile_loop_bound(SymbolSet follow, Item control);
-
-    // select.cpp
-    void compile_channel_operation(SymbolSet follow, IdentIndex channel, int ref, ChannelUse use);
-    std::optional<Item> compile_destination(SymbolSet follow);
-    std::optional<IdentIndex> locate_channel_operand();
-    int mapped_offset(IdentIndex index);
-    void compile_select(SymbolSet follow);
-    void compile_alternative(SymbolSet follow, SelectStatement& select);
-    ForwardJump compile_when_guard(SymbolSet follow);
-    std::optional<ForwardJump> compile_event(SymbolSet follow, SelectStatement& select, const Replicator* replicator);
-    void compile_channel_alternative(SymbolSet follow);
-    void compile_timeout(SymbolSet follow, SelectStatement& select);
-    void compile_terminate(SelectStatement& select);
-    void emit_record_cell(RecordCell cell, int value);
-    void emit_empty_cell();
-    void emit_kind_and_count(IdentIndex object, AlternativeKind kind, int count);
-    ForwardJump finish_record(const Replicator* replicator = nullptr);
-    Replicator compile_replicate_head(SymbolSet follow);
-    void compile_replicate_tail(const Replicator& replicator);
-
     // accept.cpp
     void compile_accept(SymbolSet follow);
     std::optional<ForwardJump> compile_accept_alternative(SymbolSet follow);
@@ -287,5 +241,21 @@ Item compile_standard_function(Parser& p, SymbolSet follow, IdentEntry& function
 
 // standard_procedures.cpp
 void compile_standard_procedure(Parser& p, SymbolSet follow, StandardProcedure procedure);
+
+// statements.cpp
+void compile_statement(Parser& p, SymbolSet follow);
+void compile_statements(Parser& p, SymbolSet follow);
+void compile_further_statements(Parser& p, SymbolSet starters, SymbolSet follow);
+ControlVariable compile_loop_start(Parser& p, SymbolSet follow);
+void compile_loop_bound(Parser& p, SymbolSet follow, Item control);
+
+// select.cpp
+void compile_channel_operation(Parser& p, SymbolSet follow, IdentIndex channel, int ref, ChannelUse use);
+int mapped_offset(Parser& p, IdentIndex index);
+void compile_select(Parser& p, SymbolSet follow);
+void emit_empty_cell(Parser& p);
+void emit_kind_and_count(Parser& p, IdentIndex object, AlternativeKind kind, int count);
+/// The last two cells of a record that no replicator repeats, and the jump over the body that follows.
+ForwardJump finish_record(Parser& p);
 
 } // namespace zelvan::compiler

@@ -5,223 +5,257 @@ namespace zelvan::compiler {
 
 using enum Symbol;
 
-struct Parser::SelectStatement {
+namespace {
+
+struct SelectStatement {
     bool terminate_seen = false;
     bool timeout_seen = false;
     std::vector<ForwardJump> exit_table;
 };
 
-struct Parser::Replicator {
+struct Replicator {
     const IdentEntry& variable;
     TypeCode type;
     CodeIndex test;
     ForwardJump exit;
 };
 
+std::optional<Item> compile_destination(Parser& p, SymbolSet follow);
+std::optional<IdentIndex> locate_channel_operand(Parser& p);
+void compile_alternative(Parser& p, SymbolSet follow, SelectStatement& select);
+ForwardJump compile_when_guard(Parser& p, SymbolSet follow);
+std::optional<ForwardJump> compile_event(Parser& p, SymbolSet follow, SelectStatement& select,
+                                         const Replicator* replicator);
+void compile_channel_alternative(Parser& p, SymbolSet follow);
+void compile_timeout(Parser& p, SymbolSet follow, SelectStatement& select);
+void compile_terminate(Parser& p, SelectStatement& select);
+void emit_record_cell(Parser& p, RecordCell cell, int value);
+ForwardJump finish_record(Parser& p, const Replicator* replicator);
+Replicator compile_replicate_head(Parser& p, SymbolSet follow);
+void compile_replicate_tail(Parser& p, const Replicator& replicator);
+
+} // namespace
+
 // ! <expression> | ? <variable>, with the address of the channel on the stack
-void Parser::compile_channel_operation(SymbolSet follow, IdentIndex channel, int ref, ChannelUse use) {
-    if (!at(Send + Receive))
-        return skip_to(Semicolon, Error::UnexpectedSymbol);
-    const bool sends = take_symbol() == Send;
-    const std::optional<Item> operand = sends ? compile_expression(*this, follow + Else) : compile_destination(follow);
-    const auto [element, size] = tables_.channel_element(ref);
-    if (!operand || !require(*operand == element, Error::Type))
+void compile_channel_operation(Parser& p, SymbolSet follow, IdentIndex channel, int ref, ChannelUse use) {
+    if (!p.at(Send + Receive))
+        return p.skip_to(Semicolon, Error::UnexpectedSymbol);
+    const bool sends = p.take_symbol() == Send;
+    const std::optional<Item> operand = sends ? compile_expression(p, follow + Else) : compile_destination(p, follow);
+    const auto [element, size] = p.tables_.channel_element(ref);
+    if (!operand || !p.require(*operand == element, Error::Type))
         return;
 
     if (use == ChannelUse::Alternative) {
         const AlternativeKind write =
             simple_types.contains(element.type) ? AlternativeKind::WriteValue : AlternativeKind::WriteBlock;
-        emit_kind_and_count(channel, sends ? write : AlternativeKind::Read, size);
+        emit_kind_and_count(p, channel, sends ? write : AlternativeKind::Read, size);
     } else if (sends) {
-        code_.gen_typed2(Op::chnwr, mapped_offset(channel), size, element.type);
+        p.code_.gen_typed2(Op::chnwr, mapped_offset(p, channel), size, element.type);
     } else {
-        code_.gen2(Op::chnrd, mapped_offset(channel), size);
+        p.code_.gen2(Op::chnrd, mapped_offset(p, channel), size);
     }
 }
 
-std::optional<Item> Parser::compile_destination(SymbolSet follow) {
+namespace {
+
+std::optional<Item> compile_destination(Parser& p, SymbolSet follow) {
     constexpr SymbolSet ends{Or, Semicolon, End};
-    if (!at(Identifier)) {
-        skip_to(ends, Error::IdentifierExpected);
+    if (!p.at(Identifier)) {
+        p.skip_to(ends, Error::IdentifierExpected);
         return std::nullopt;
     }
-    const auto variable = locate_channel_operand();
+    const auto variable = locate_channel_operand(p);
     if (!variable)
         return std::nullopt;
-    load_address(*this, identifier(*variable));
-    next_symbol();
-    return compile_selector(*this, follow + ends, item_of(identifier(*variable)));
+    load_address(p, p.identifier(*variable));
+    p.next_symbol();
+    return compile_selector(p, follow + ends, item_of(p.identifier(*variable)));
 }
 
 // Where the current identifier is no variable, gives up on the statement.
-std::optional<IdentIndex> Parser::locate_channel_operand() {
-    const IdentIndex index = locate_identifier();
-    if (index != no_identifier && is_variable(identifier(index)))
+std::optional<IdentIndex> locate_channel_operand(Parser& p) {
+    const IdentIndex index = p.locate_identifier();
+    if (index != no_identifier && is_variable(p.identifier(index)))
         return index;
-    skip_to(Semicolon, index == no_identifier ? Error::Undeclared : Error::VariableExpected);
+    p.skip_to(Semicolon, index == no_identifier ? Error::Undeclared : Error::VariableExpected);
     return std::nullopt;
 }
 
+} // namespace
+
 // What is added to the operands of a mapped channel or entry. It shows only in the listing.
-int Parser::mapped_offset(IdentIndex index) {
+int mapped_offset(Parser& p, IdentIndex index) {
     constexpr int mapped = 4;
-    return identifier(index).object == ObjectKind::Address ? mapped : 0;
+    return p.identifier(index).object == ObjectKind::Address ? mapped : 0;
 }
 
 // [ pri ] select <alternative> { or <alternative> } [ else <statements> ] end
 // Each open alternative pushes a record above a sentinel. Then sel0 chooses among them and jumps to a body.
-void Parser::compile_select(SymbolSet follow) {
-    const bool by_priority = consume(Pri);
-    expect(Select, Error::SelectExpected);
-    emit_record_cell(RecordCell::Sentinel, 0);
+void compile_select(Parser& p, SymbolSet follow) {
+    const bool by_priority = p.consume(Pri);
+    p.expect(Select, Error::SelectExpected);
+    emit_record_cell(p, RecordCell::Sentinel, 0);
     SelectStatement select;
     do
-        compile_alternative(follow, select);
-    while (consume(Or));
+        compile_alternative(p, follow, select);
+    while (p.consume(Or));
 
-    const SelectMode without_terminate = at(Else) ? SelectMode::Else : SelectMode::Plain;
+    const SelectMode without_terminate = p.at(Else) ? SelectMode::Else : SelectMode::Plain;
     const SelectMode mode = select.terminate_seen ? SelectMode::Terminate : without_terminate;
-    code_.gen2(Op::sel0, by_priority ? 1 : 0, static_cast<int>(mode));
-    if (at(Else)) {
-        require(!select.terminate_seen && !select.timeout_seen, Error::ExclusiveAlternatives);
-        next_symbol();
-        compile_statement(follow + Semicolon + Identifier + End);
-        compile_further_statements(statement_start + Identifier, follow + Identifier + End);
+    p.code_.gen2(Op::sel0, by_priority ? 1 : 0, static_cast<int>(mode));
+    if (p.at(Else)) {
+        p.require(!select.terminate_seen && !select.timeout_seen, Error::ExclusiveAlternatives);
+        p.next_symbol();
+        compile_statement(p, follow + Semicolon + Identifier + End);
+        compile_further_statements(p, statement_start + Identifier, follow + Identifier + End);
     }
-    expect(End, Error::EndExpected);
+    p.expect(End, Error::EndExpected);
     for (const ForwardJump exit : select.exit_table)
-        code_.land(exit);
+        p.code_.land(exit);
 }
 
+namespace {
+
 // [ <replicate head> ] [ when <guard> => ] ( <event> { ; <statement> } | terminate )
-void Parser::compile_alternative(SymbolSet follow, SelectStatement& select) {
-    const auto replicator = at(For) ? std::optional{compile_replicate_head(follow)} : std::nullopt;
-    const auto when_closed = at(When) ? std::optional{compile_when_guard(follow)} : std::nullopt;
-    if (!require(!at(For), Error::UnexpectedSymbol))
-        compile_replicate_head(follow);
+void compile_alternative(Parser& p, SymbolSet follow, SelectStatement& select) {
+    const auto replicator = p.at(For) ? std::optional{compile_replicate_head(p, follow)} : std::nullopt;
+    const auto when_closed = p.at(When) ? std::optional{compile_when_guard(p, follow)} : std::nullopt;
+    if (!p.require(!p.at(For), Error::UnexpectedSymbol))
+        compile_replicate_head(p, follow);
 
-    if (at(Terminate)) {
-        require(!replicator && !when_closed, Error::UnexpectedSymbol);
-        return compile_terminate(select);
+    if (p.at(Terminate)) {
+        p.require(!replicator && !when_closed, Error::UnexpectedSymbol);
+        return compile_terminate(p, select);
     }
-    if (!at({Identifier, Accept, Timeout}))
-        return skip_to(Semicolon, Error::UnexpectedSymbol);
+    if (!p.at({Identifier, Accept, Timeout}))
+        return p.skip_to(Semicolon, Error::UnexpectedSymbol);
 
-    const std::optional<ForwardJump> past_body = compile_event(follow, select, replicator ? &*replicator : nullptr);
+    const std::optional<ForwardJump> past_body = compile_event(p, follow, select, replicator ? &*replicator : nullptr);
     if (replicator)
-        code_.gen_typed2(Op::rep1c, replicator->variable.lev, replicator->variable.adr, replicator->type);
-    compile_further_statements(statement_start + Identifier, follow + Or + End + Else);
+        p.code_.gen_typed2(Op::rep1c, replicator->variable.lev, replicator->variable.adr, replicator->type);
+    compile_further_statements(p, statement_start + Identifier, follow + Or + End + Else);
     capacity::alternatives.require_room(std::ssize(select.exit_table));
-    select.exit_table.push_back(code_.jump(Op::jmpuc));
+    select.exit_table.push_back(p.code_.jump(Op::jmpuc));
 
     for (const std::optional<ForwardJump>& to_next : {when_closed, past_body})
         if (to_next)
-            code_.land(*to_next);
+            p.code_.land(*to_next);
     if (replicator)
-        compile_replicate_tail(*replicator);
+        compile_replicate_tail(p, *replicator);
 }
 
 // when <expression> =>
-ForwardJump Parser::compile_when_guard(SymbolSet follow) {
-    next_symbol();
-    compile_expression_of(*this, TypeCode::Boolean, follow + Becomes + Arrow);
-    expect(Arrow, Error::UnexpectedSymbol);
-    return code_.jump(Op::jmpiz);
+ForwardJump compile_when_guard(Parser& p, SymbolSet follow) {
+    p.next_symbol();
+    compile_expression_of(p, TypeCode::Boolean, follow + Becomes + Arrow);
+    p.expect(Arrow, Error::UnexpectedSymbol);
+    return p.code_.jump(Op::jmpiz);
 }
 
 // <channel alternative> | <accept> | <timeout>; pushes its record, and gives the jump over the body that follows
-std::optional<ForwardJump> Parser::compile_event(SymbolSet follow, SelectStatement& select,
-                                                 const Replicator* replicator) {
-    if (at(Identifier)) {
-        compile_channel_alternative(follow);
-        return finish_record(replicator);
+std::optional<ForwardJump> compile_event(Parser& p, SymbolSet follow, SelectStatement& select,
+                                         const Replicator* replicator) {
+    if (p.at(Identifier)) {
+        compile_channel_alternative(p, follow);
+        return finish_record(p, replicator);
     }
-    require(replicator == nullptr, Error::UnexpectedSymbol);
-    if (at(Accept))
-        return compile_accept_alternative(follow);
-    compile_timeout(follow, select);
-    return finish_record();
+    p.require(replicator == nullptr, Error::UnexpectedSymbol);
+    if (p.at(Accept))
+        return p.compile_accept_alternative(follow);
+    compile_timeout(p, follow, select);
+    return finish_record(p);
 }
 
 // <variable> <channel operation>
-void Parser::compile_channel_alternative(SymbolSet follow) {
-    const auto channel = locate_channel_operand();
+void compile_channel_alternative(Parser& p, SymbolSet follow) {
+    const auto channel = locate_channel_operand(p);
     if (!channel)
         return;
-    next_symbol();
-    load_frame_address(*this, identifier(*channel));
-    const Item item = compile_selector(*this, follow + after_target, item_of(identifier(*channel)));
+    p.next_symbol();
+    load_frame_address(p, p.identifier(*channel));
+    const Item item = compile_selector(p, follow + after_target, item_of(p.identifier(*channel)));
     if (item.is(TypeCode::Channel))
-        compile_channel_operation(follow, *channel, item.ref, ChannelUse::Alternative);
+        compile_channel_operation(p, follow, *channel, item.ref, ChannelUse::Alternative);
     else
-        skip_to(Semicolon, Error::Type);
+        p.skip_to(Semicolon, Error::Type);
 }
 
 // timeout <expression>
-void Parser::compile_timeout(SymbolSet follow, SelectStatement& select) {
-    require(!select.terminate_seen, Error::ExclusiveAlternatives);
+void compile_timeout(Parser& p, SymbolSet follow, SelectStatement& select) {
+    p.require(!select.terminate_seen, Error::ExclusiveAlternatives);
     select.timeout_seen = true;
-    next_symbol();
-    emit_empty_cell(); // no object
-    emit_empty_cell(); // no data
-    emit_empty_cell(); // no kind
-    compile_expression_of(*this, TypeCode::Integer, follow + Or + Semicolon + End + Else);
+    p.next_symbol();
+    emit_empty_cell(p); // no object
+    emit_empty_cell(p); // no data
+    emit_empty_cell(p); // no kind
+    compile_expression_of(p, TypeCode::Integer, follow + Or + Semicolon + End + Else);
 }
 
 // terminate [ ; ]
-void Parser::compile_terminate(SelectStatement& select) {
-    require(!select.timeout_seen, Error::ExclusiveAlternatives);
+void compile_terminate(Parser& p, SelectStatement& select) {
+    p.require(!select.timeout_seen, Error::ExclusiveAlternatives);
     select.terminate_seen = true;
-    next_symbol();
-    consume(Semicolon);
-    check_symbol({Or, End, Else}, {}, Error::UnexpectedSymbol);
+    p.next_symbol();
+    p.consume(Semicolon);
+    p.check_symbol({Or, End, Else}, {}, Error::UnexpectedSymbol);
 }
 
-void Parser::emit_record_cell(RecordCell cell, int value) {
-    code_.gen2(Op::sel1, static_cast<int>(cell), value);
+void emit_record_cell(Parser& p, RecordCell cell, int value) {
+    p.code_.gen2(Op::sel1, static_cast<int>(cell), value);
 }
 
-void Parser::emit_empty_cell() {
-    code_.gen_typed1(Op::ldcon, 0, TypeCode::Integer);
+} // namespace
+
+void emit_empty_cell(Parser& p) {
+    p.code_.gen_typed1(Op::ldcon, 0, TypeCode::Integer);
 }
 
-void Parser::emit_kind_and_count(IdentIndex object, AlternativeKind kind, int count) {
-    emit_record_cell(RecordCell::Kind, static_cast<int>(kind) + mapped_offset(object));
-    emit_record_cell(RecordCell::Count, count);
+void emit_kind_and_count(Parser& p, IdentIndex object, AlternativeKind kind, int count) {
+    emit_record_cell(p, RecordCell::Kind, static_cast<int>(kind) + mapped_offset(p, object));
+    emit_record_cell(p, RecordCell::Count, count);
 }
+
+ForwardJump finish_record(Parser& p) {
+    return finish_record(p, nullptr);
+}
+
+namespace {
 
 // The last two cells of a record: where the body begins, and for which value of the replicator.
-ForwardJump Parser::finish_record(const Replicator* replicator) {
-    const ForwardJump resume{code_.code_count()};
-    emit_record_cell(RecordCell::Resume, 0);
+ForwardJump finish_record(Parser& p, const Replicator* replicator) {
+    const ForwardJump resume{p.code_.code_count()};
+    emit_record_cell(p, RecordCell::Resume, 0);
     if (replicator != nullptr)
-        code_.gen_typed2(Op::ldval, replicator->variable.lev, replicator->variable.adr, replicator->type);
+        p.code_.gen_typed2(Op::ldval, replicator->variable.lev, replicator->variable.adr, replicator->type);
     else
-        emit_empty_cell();
-    const ForwardJump past_body = code_.jump(Op::jmpuc);
-    code_.land(resume);
+        emit_empty_cell(p);
+    const ForwardJump past_body = p.code_.jump(Op::jmpuc);
+    p.code_.land(resume);
     return past_body;
 }
 
 // <loop start> to <expression> replicate
-Parser::Replicator Parser::compile_replicate_head(SymbolSet follow) {
-    const auto [index, control] = compile_loop_start(follow);
-    const IdentEntry& variable = identifier(index);
-    code_.gen_typed0(Op::store, control.type);
-    const CodeIndex test = code_.code_count();
-    code_.gen_typed2(Op::ldval, variable.lev, variable.adr, control.type);
-    expect(To, Error::ToExpected);
-    compile_loop_bound(follow + Do + When + Replicate, control);
-    code_.gen_typed0(Op::relle, control.type);
-    const ForwardJump exit = code_.jump(Op::jmpiz);
-    expect(Replicate, Error::ReplicateExpected);
+Replicator compile_replicate_head(Parser& p, SymbolSet follow) {
+    const auto [index, control] = compile_loop_start(p, follow);
+    const IdentEntry& variable = p.identifier(index);
+    p.code_.gen_typed0(Op::store, control.type);
+    const CodeIndex test = p.code_.code_count();
+    p.code_.gen_typed2(Op::ldval, variable.lev, variable.adr, control.type);
+    p.expect(To, Error::ToExpected);
+    compile_loop_bound(p, follow + Do + When + Replicate, control);
+    p.code_.gen_typed0(Op::relle, control.type);
+    const ForwardJump exit = p.code_.jump(Op::jmpiz);
+    p.expect(Replicate, Error::ReplicateExpected);
     return {variable, control.type, test, exit};
 }
 
-void Parser::compile_replicate_tail(const Replicator& replicator) {
-    code_.gen2(Op::ldadr, replicator.variable.lev, replicator.variable.adr);
-    code_.gen_typed1(Op::rep2c, replicator.test, replicator.type);
-    code_.land(replicator.exit);
+void compile_replicate_tail(Parser& p, const Replicator& replicator) {
+    p.code_.gen2(Op::ldadr, replicator.variable.lev, replicator.variable.adr);
+    p.code_.gen_typed1(Op::rep2c, replicator.test, replicator.type);
+    p.code_.land(replicator.exit);
 }
+
+} // namespace
 
 } // namespace zelvan::compiler

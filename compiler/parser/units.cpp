@@ -81,7 +81,7 @@ void Parser::compile_initialisation() {
     const CodeIndex body = code_.code_count();
     check_forward_resolved();
     if (at(Begin))
-        compile_statement(block_stop() + Semicolon + End);
+        compile_statement(*this, block_stop() + Semicolon + End);
     else
         expect(End, Error::EndExpected);
 
