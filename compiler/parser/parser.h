@@ -182,14 +182,6 @@ public:
     void enter_guarded_body(const GuardedProcedure& guarded);
     void compile_guarded_body(const GuardedProcedure& guarded, GuardChain& guards);
 
-    // accept.cpp
-    void compile_accept(SymbolSet follow);
-    std::optional<ForwardJump> compile_accept_alternative(SymbolSet follow);
-    std::optional<IdentIndex> compile_accept_heading(SymbolSet follow, SymbolSet body_follow);
-    void compile_accept_body(SymbolSet follow, IdentIndex entry, int x);
-    void compile_requeue();
-    IdentIndex compile_requeue_member(IdentIndex resource);
-
     // calls.cpp
     void compile_call(IdentIndex routine);
     void compile_process_start(SymbolSet follow, IdentIndex variable);
@@ -257,5 +249,10 @@ void emit_empty_cell(Parser& p);
 void emit_kind_and_count(Parser& p, IdentIndex object, AlternativeKind kind, int count);
 /// The last two cells of a record that no replicator repeats, and the jump over the body that follows.
 ForwardJump finish_record(Parser& p);
+
+// accept.cpp
+void compile_accept(Parser& p, SymbolSet follow);
+std::optional<ForwardJump> compile_accept_alternative(Parser& p, SymbolSet follow);
+void compile_requeue(Parser& p);
 
 } // namespace zelvan::compiler

@@ -162,7 +162,7 @@ std::optional<ForwardJump> compile_event(Parser& p, SymbolSet follow, SelectStat
     }
     p.require(replicator == nullptr, Error::UnexpectedSymbol);
     if (p.at(Accept))
-        return p.compile_accept_alternative(follow);
+        return compile_accept_alternative(p, follow);
     compile_timeout(p, follow, select);
     return finish_record(p);
 }

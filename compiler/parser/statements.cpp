@@ -56,8 +56,8 @@ void compile_statement(Parser& p, SymbolSet follow) {
     case Select:
     case Pri: compile_select(p, follow); break;
     case Null: p.next_symbol(); break;
-    case Requeue: p.compile_requeue(); break;
-    case Accept: p.compile_accept(follow); break;
+    case Requeue: compile_requeue(p); break;
+    case Accept: compile_accept(p, follow); break;
     default: break; // the empty statement
     }
     p.check_symbol(follow, {}, Error::SemicolonExpected);
