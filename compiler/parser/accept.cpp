@@ -95,11 +95,11 @@ void compile_requeue(Parser& p) {
 
     if (qualified && named != p.unit_.current_unit) {
         p.code_.gen1(Op::prcnd, p.identifier(p.unit_.current_unit).aux);
-        p.emit_unit_entry(named);
-        p.compile_call(target);
-        p.emit_resource_exit(named, true);
+        emit_unit_entry(p, named);
+        compile_call(p, target);
+        emit_resource_exit(p, named, true);
     } else {
-        p.compile_call(target);
+        compile_call(p, target);
     }
     p.code_.gen0(Op::rproc);
 }

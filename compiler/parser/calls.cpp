@@ -11,137 +11,150 @@ namespace {
 constexpr int plain_call = 0;
 constexpr int process_start = 1;
 
+void emit_calls(Parser& p, int x, BlockIndex block, IdentIndex callee);
+void compile_actual_parameters(Parser& p, IdentIndex cp, IdentIndex lastp);
+void compile_value_argument(Parser& p, SymbolSet follow, Item formal);
+void compile_var_argument(Parser& p, SymbolSet follow, Item formal);
+
 } // namespace
 
 // [ <arguments> ], after the name of the routine
-void Parser::compile_call(IdentIndex routine) {
-    code_.gen2(Op::mkstk, plain_call, routine);
+void compile_call(Parser& p, IdentIndex routine) {
+    p.code_.gen2(Op::mkstk, plain_call, routine);
     // Between a guarded procedure and its parameters stands its queue.
-    const IdentIndex before_parameters = guarded_kinds.contains(identifier(routine).object) ? routine + 1 : routine;
-    compile_actual_parameters(before_parameters, block_of(routine).lastparam);
-    emit_calls(plain_call, identifier(routine).ref, routine);
+    const IdentIndex before_parameters = guarded_kinds.contains(p.identifier(routine).object) ? routine + 1 : routine;
+    compile_actual_parameters(p, before_parameters, p.block_of(routine).lastparam);
+    emit_calls(p, plain_call, p.identifier(routine).ref, routine);
 }
 
 // [ <indices> ] [ <arguments> ], after the name of a process variable
-void Parser::compile_process_start(SymbolSet follow, IdentIndex variable) {
-    const CodeIndex reservation = code_.code_count();
-    code_.gen2(Op::mkstk, process_start, 0);
-    load_frame_address(*this, identifier(variable));
-    Item process = item_of(identifier(variable));
-    if (at(LeftBracket))
-        process = compile_selector(*this, follow + statement_start + LeftParen + End, process);
-    require(process.is(TypeCode::Process), Error::ArrayNotProcess);
+void compile_process_start(Parser& p, SymbolSet follow, IdentIndex variable) {
+    const CodeIndex reservation = p.code_.code_count();
+    p.code_.gen2(Op::mkstk, process_start, 0);
+    load_frame_address(p, p.identifier(variable));
+    Item process = item_of(p.identifier(variable));
+    if (p.at(LeftBracket))
+        process = compile_selector(p, follow + statement_start + LeftParen + End, process);
+    p.require(process.is(TypeCode::Process), Error::ArrayNotProcess);
 
-    const BlockEntry& block = tables_.block(process.ref);
-    code_.patch(reservation, block.owner);
-    code_.gen0(Op::procv);
-    compile_actual_parameters(block.owner, block.lastparam);
-    emit_calls(process_start, process.ref, variable);
+    const BlockEntry& block = p.tables_.block(process.ref);
+    p.code_.patch(reservation, block.owner);
+    p.code_.gen0(Op::procv);
+    compile_actual_parameters(p, block.owner, block.lastparam);
+    emit_calls(p, process_start, process.ref, variable);
 }
 
-void Parser::emit_calls(int x, BlockIndex block, IdentIndex callee) {
-    code_.gen2(Op::calls, x, tables_.block(block).paramsize - 1);
-    if (level() > identifier(callee).lev)
-        code_.gen2(Op::updis, identifier(callee).lev, level());
+namespace {
+
+void emit_calls(Parser& p, int x, BlockIndex block, IdentIndex callee) {
+    p.code_.gen2(Op::calls, x, p.tables_.block(block).paramsize - 1);
+    if (p.level() > p.identifier(callee).lev)
+        p.code_.gen2(Op::updis, p.identifier(callee).lev, p.level());
 }
+
+} // namespace
 
 // . <exported name> [ <arguments> ], after the name of a monitor or resource
-void Parser::compile_monitor_call(IdentIndex unit) {
-    expect(Period, Error::PeriodExpected);
-    if (!at_identifier())
+void compile_monitor_call(Parser& p, IdentIndex unit) {
+    p.expect(Period, Error::PeriodExpected);
+    if (!p.at_identifier())
         return;
-    const IdentIndex routine = tables_.search_chain(scanner_.cur_ident(), identifier(unit).ref);
-    const ObjectKind kind = identifier(routine).object;
-    if (!require(kind == ObjectKind::Monproc || kind == ObjectKind::Xgrdproc, Error::Undeclared))
+    const IdentIndex routine = p.tables_.search_chain(p.scanner_.cur_ident(), p.identifier(unit).ref);
+    const ObjectKind kind = p.identifier(routine).object;
+    if (!p.require(kind == ObjectKind::Monproc || kind == ObjectKind::Xgrdproc, Error::Undeclared))
         return;
-    check_call_statement(identifier(routine));
+    check_call_statement(p, p.identifier(routine));
 
-    const bool from_outside = unit != unit_.current_unit;
+    const bool from_outside = unit != p.unit_.current_unit;
     if (from_outside)
-        emit_unit_entry(unit);
-    next_symbol();
-    compile_call(routine);
+        emit_unit_entry(p, unit);
+    p.next_symbol();
+    compile_call(p, routine);
     if (!from_outside)
         return;
-    if (identifier(unit).type == TypeCode::Monvar)
-        code_.gen0(Op::exmon);
+    if (p.identifier(unit).type == TypeCode::Monvar)
+        p.code_.gen0(Op::exmon);
     else
-        emit_resource_exit(unit, false);
+        emit_resource_exit(p, unit, false);
 }
 
-void Parser::check_call_statement(const IdentEntry& routine) {
-    require(!guarded_kinds.contains(routine.object) || !inside(TypeCode::Resource), Error::CallWithinResource);
+void check_call_statement(Parser& p, const IdentEntry& routine) {
+    p.require(!guarded_kinds.contains(routine.object) || !p.inside(TypeCode::Resource), Error::CallWithinResource);
     // An exported function counts as a procedure, but would leave its result on the stack.
-    require(routine.type == TypeCode::NoType, Error::Type);
+    p.require(routine.type == TypeCode::NoType, Error::Type);
 }
 
-void Parser::emit_unit_entry(IdentIndex unit) {
-    load_frame_address(*this, identifier(unit));
-    code_.gen0(Op::enmon);
+void emit_unit_entry(Parser& p, IdentIndex unit) {
+    load_frame_address(p, p.identifier(unit));
+    p.code_.gen0(Op::enmon);
 }
 
-void Parser::emit_resource_exit(IdentIndex resource, bool after_requeue) {
-    code_.gen1(Op::prcnd, identifier(resource).aux);
-    code_.gen2(Op::prxit, after_requeue ? 1 : 0, 0);
+void emit_resource_exit(Parser& p, IdentIndex resource, bool after_requeue) {
+    p.code_.gen1(Op::prcnd, p.identifier(resource).aux);
+    p.code_.gen2(Op::prxit, after_requeue ? 1 : 0, 0);
 }
 
 // [ <indices> ] . <entry name> [ <arguments> ], after the name of a process variable
-void Parser::compile_entry_call(SymbolSet follow, IdentIndex process) {
-    load_frame_address(*this, identifier(process));
-    Item entry = item_of(identifier(process));
-    if (require(at(selector_start), Error::MalformedEntryCall)) {
-        entry = compile_selector(*this, follow + LeftParen, entry);
-        require(level() != main_level, Error::Level);
+void compile_entry_call(Parser& p, SymbolSet follow, IdentIndex process) {
+    load_frame_address(p, p.identifier(process));
+    Item entry = item_of(p.identifier(process));
+    if (p.require(p.at(selector_start), Error::MalformedEntryCall)) {
+        entry = compile_selector(p, follow + LeftParen, entry);
+        p.require(p.level() != main_level, Error::Level);
     }
     if (!entry.is(TypeCode::Entry))
-        return skip_to(follow + Semicolon, Error::MalformedEntryCall);
+        return p.skip_to(follow + Semicolon, Error::MalformedEntryCall);
 
-    const BlockEntry& parameters = tables_.block(entry.ref);
-    compile_actual_parameters(parameters.owner, parameters.lastparam);
-    code_.gen1(Op::ecall, parameters.paramsize);
+    const BlockEntry& parameters = p.tables_.block(entry.ref);
+    compile_actual_parameters(p, parameters.owner, parameters.lastparam);
+    p.code_.gen1(Op::ecall, parameters.paramsize);
 }
+
+namespace {
 
 // [ ( <argument> { , <argument> } ) ], for the formal parameters after `cp` up to `lastp`
-void Parser::compile_actual_parameters(IdentIndex cp, IdentIndex lastp) {
-    if (consume(LeftParen)) {
-        const SymbolSet follow = block_stop() + RightParen + Comma + Colon;
+void compile_actual_parameters(Parser& p, IdentIndex cp, IdentIndex lastp) {
+    if (p.consume(LeftParen)) {
+        const SymbolSet follow = p.block_stop() + RightParen + Comma + Colon;
         do {
-            if (require(cp < lastp, Error::ParameterList)) {
-                const IdentEntry& formal = identifier(++cp);
+            if (p.require(cp < lastp, Error::ParameterList)) {
+                const IdentEntry& formal = p.identifier(++cp);
                 if (formal.nrm)
-                    compile_value_argument(follow, item_of(formal));
+                    compile_value_argument(p, follow, item_of(formal));
                 else
-                    compile_var_argument(follow, item_of(formal));
+                    compile_var_argument(p, follow, item_of(formal));
             }
-            check_symbol(RightParen + Comma, block_stop(), Error::UnexpectedSymbol);
-        } while (consume(Comma));
-        expect(RightParen, Error::RightParenExpected);
+            p.check_symbol(RightParen + Comma, p.block_stop(), Error::UnexpectedSymbol);
+        } while (p.consume(Comma));
+        p.expect(RightParen, Error::RightParenExpected);
     }
-    require(cp >= lastp, Error::ParameterList);
+    p.require(cp >= lastp, Error::ParameterList);
 }
 
-void Parser::compile_value_argument(SymbolSet follow, Item formal) {
-    Item actual = compile_expression(*this, follow);
+void compile_value_argument(Parser& p, SymbolSet follow, Item formal) {
+    Item actual = compile_expression(p, follow);
     if (formal.is(TypeCode::Real))
-        widen(*this, actual, 0);
+        widen(p, actual, 0);
     if (actual != formal)
-        require(actual.failed(), Error::Type);
-    else if (const auto size = tables_.structure_size(actual))
-        code_.gen1(Op::ldblk, *size);
+        p.require(actual.failed(), Error::Type);
+    else if (const auto size = p.tables_.structure_size(actual))
+        p.code_.gen1(Op::ldblk, *size);
     else if (actual.is(TypeCode::Process))
-        code_.gen_typed0(Op::rpadr, TypeCode::Process);
+        p.code_.gen_typed0(Op::rpadr, TypeCode::Process);
 }
 
-void Parser::compile_var_argument(SymbolSet follow, Item formal) {
-    if (!at_identifier())
+void compile_var_argument(Parser& p, SymbolSet follow, Item formal) {
+    if (!p.at_identifier())
         return;
-    const IdentIndex index = take_identifier();
+    const IdentIndex index = p.take_identifier();
     if (index == no_identifier)
         return;
-    const IdentEntry& variable = identifier(index);
-    require(is_variable(variable), Error::ParameterList);
-    load_address(*this, variable, {TypeCode::Semaphore, TypeCode::Channel});
-    require(compile_selector(*this, follow, item_of(variable)) == formal, Error::Type);
+    const IdentEntry& variable = p.identifier(index);
+    p.require(is_variable(variable), Error::ParameterList);
+    load_address(p, variable, {TypeCode::Semaphore, TypeCode::Channel});
+    p.require(compile_selector(p, follow, item_of(variable)) == formal, Error::Type);
 }
+
+} // namespace
 
 } // namespace zelvan::compiler

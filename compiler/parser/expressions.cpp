@@ -212,7 +212,7 @@ Item compile_named_operand(Parser& p, SymbolSet follow) {
     case ObjectKind::Function:
         if (entry.lev == 0)
             return compile_standard_function(p, follow, entry);
-        p.compile_call(index);
+        compile_call(p, index);
         return item_of(entry);
     default: p.mark_error(Error::Type); return {};
     }

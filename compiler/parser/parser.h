@@ -182,19 +182,6 @@ public:
     void enter_guarded_body(const GuardedProcedure& guarded);
     void compile_guarded_body(const GuardedProcedure& guarded, GuardChain& guards);
 
-    // calls.cpp
-    void compile_call(IdentIndex routine);
-    void compile_process_start(SymbolSet follow, IdentIndex variable);
-    void emit_calls(int x, BlockIndex block, IdentIndex callee);
-    void compile_monitor_call(IdentIndex unit);
-    void check_call_statement(const IdentEntry& routine);
-    void emit_unit_entry(IdentIndex unit);
-    void emit_resource_exit(IdentIndex resource, bool after_requeue);
-    void compile_entry_call(SymbolSet follow, IdentIndex process);
-    void compile_actual_parameters(IdentIndex cp, IdentIndex lastp);
-    void compile_value_argument(SymbolSet follow, Item formal);
-    void compile_var_argument(SymbolSet follow, Item formal);
-
     Scanner& scanner_;
     Tables& tables_;
     LiteralPool& literals_;
@@ -254,5 +241,14 @@ ForwardJump finish_record(Parser& p);
 void compile_accept(Parser& p, SymbolSet follow);
 std::optional<ForwardJump> compile_accept_alternative(Parser& p, SymbolSet follow);
 void compile_requeue(Parser& p);
+
+// calls.cpp
+void compile_call(Parser& p, IdentIndex routine);
+void compile_process_start(Parser& p, SymbolSet follow, IdentIndex variable);
+void compile_monitor_call(Parser& p, IdentIndex unit);
+void check_call_statement(Parser& p, const IdentEntry& routine);
+void emit_unit_entry(Parser& p, IdentIndex unit);
+void emit_resource_exit(Parser& p, IdentIndex resource, bool after_requeue);
+void compile_entry_call(Parser& p, SymbolSet follow, IdentIndex process);
 
 } // namespace zelvan::compiler

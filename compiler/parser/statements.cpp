@@ -102,17 +102,17 @@ void compile_identifier_statement(Parser& p, SymbolSet follow) {
     case ObjectKind::Xgrdproc:
         if (entry.lev == 0)
             return compile_standard_procedure(p, follow, static_cast<StandardProcedure>(entry.adr));
-        p.check_call_statement(entry);
-        return p.compile_call(index);
+        check_call_statement(p, entry);
+        return compile_call(p, index);
     }
 }
 
 void compile_variable_statement(Parser& p, SymbolSet follow, IdentIndex variable) {
     const Item item = item_of(p.identifier(variable));
     if (item.is(TypeCode::Monvar) || item.is(TypeCode::Resource))
-        return p.compile_monitor_call(variable);
+        return compile_monitor_call(p, variable);
     if (p.tables_.contains_kind(TypeCode::Process, item))
-        return p.cobegin_seen_ ? p.compile_process_start(follow, variable) : p.compile_entry_call(follow, variable);
+        return p.cobegin_seen_ ? compile_process_start(p, follow, variable) : compile_entry_call(p, follow, variable);
     load_address(p, p.identifier(variable), TypeCode::Channel);
     compile_assignment(p, follow, variable);
 }
