@@ -147,11 +147,11 @@ void Parser::compile_declaration(int& data_offset, GuardChain* guards) {
     case Type: return compile_type_part();
     case Var: return compile_var_part(data_offset);
     case Monitor:
-    case Resource: return compile_unit();
+    case Resource: return compile_unit(*this);
     case Process: return compile_process();
     case Guarded:
         if (guards != nullptr)
-            return compile_guarded_procedure(*guards);
+            return compile_guarded_procedure(*this, *guards);
         mark_error(Error::OnlyInResource);
         next_symbol();
         return compile_routine();

@@ -174,7 +174,7 @@ IdentIndex Parser::declare_routine(ObjectKind kind) {
         require(identifier(earlier).object == kind, Error::Duplicated);
         return earlier;
     }
-    if (!mark_exported(name))
+    if (!mark_exported(*this, name))
         return enter_owner(name, kind);
     require(level() == unit_level, Error::Level);
     return enter_owner(name, ObjectKind::Monproc);

@@ -71,13 +71,6 @@ public:
     Name compile_heading();
     void compile_main_block();
 
-    /// A guarded procedure whose heading is known, and the jump from its guard that waits for its body.
-    struct GuardedProcedure {
-        IdentIndex procedure;
-        std::optional<ForwardJump> to_body;
-        bool queue_precedes_body; // the body follows the guard, which an announced one does not
-    };
-
     // parser.cpp: the moves that every rule makes
     Symbol cur_symbol() const { return scanner_.cur_symbol(); }
     bool at(SymbolSet symbols) const { return symbols.contains(cur_symbol()); }
@@ -166,22 +159,6 @@ public:
     void match_provided_entry();
     void emit_entry_maps();
 
-    // units.cpp
-    void compile_unit();
-    IdentIndex declare_unit(TypeCode kind);
-    void compile_export_list();
-    void add_export_name();
-    bool mark_exported(Name name);
-    void compile_initialisation();
-    void link_guard_chain(GuardChain& guards);
-    void compile_guarded_procedure(GuardChain& guards);
-    GuardedProcedure compile_guarded_heading(Name name, GuardChain& guards);
-    IdentIndex enter_guard_queue();
-    ForwardJump compile_guard(IdentIndex queue, GuardChain& guards);
-    GuardedProcedure resume_guarded_procedure(IdentIndex announced);
-    void enter_guarded_body(const GuardedProcedure& guarded);
-    void compile_guarded_body(const GuardedProcedure& guarded, GuardChain& guards);
-
     Scanner& scanner_;
     Tables& tables_;
     LiteralPool& literals_;
@@ -250,5 +227,10 @@ void check_call_statement(Parser& p, const IdentEntry& routine);
 void emit_unit_entry(Parser& p, IdentIndex unit);
 void emit_resource_exit(Parser& p, IdentIndex resource, bool after_requeue);
 void compile_entry_call(Parser& p, SymbolSet follow, IdentIndex process);
+
+// units.cpp
+void compile_unit(Parser& p);
+bool mark_exported(Parser& p, Name name);
+void compile_guarded_procedure(Parser& p, GuardChain& guards);
 
 } // namespace zelvan::compiler
