@@ -61,7 +61,7 @@ std::optional<IdentIndex> compile_accept_heading(Parser& p, SymbolSet follow, Sy
     // An entry has one set of parameter cells. Its aux is set while an accept is using them.
     p.require(p.identifier(entry).aux == 0, Error::NestedAccept);
     p.identifier(entry).aux = 1;
-    p.match_parameter_list(entry);
+    match_parameter_list(p, entry);
     p.expect(Do, Error::DoExpected);
     return entry;
 }

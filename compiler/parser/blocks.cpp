@@ -85,15 +85,15 @@ void Parser::compile_result_type(IdentEntry& function) {
 void Parser::resume_block(IdentIndex owner) {
     activation_->data_offset = block_of(owner).framesize;
     if (identifier(owner).type == TypeCode::Process) {
-        match_parameter_list(owner);
+        match_parameter_list(*this, owner);
         expect(Semicolon, Error::SemicolonExpected);
-        match_provided_entries();
+        match_provided_entries(*this);
     }
 }
 
 void Parser::compile_provides(IdentIndex owner) {
     identifier(owner).nrm = false;
-    compile_entries();
+    compile_entries(*this);
     expect(End, Error::EndExpected);
 }
 
@@ -104,7 +104,7 @@ void Parser::compile_forward(IdentIndex owner) {
 
 // <entries> <declarations> begin <statements> end
 void Parser::compile_body(IdentIndex owner) {
-    compile_entries();
+    compile_entries(*this);
     identifier(owner).nrm = true;
     if (level() == main_level)
         enter_any();
@@ -115,7 +115,7 @@ void Parser::compile_body(IdentIndex owner) {
         for (const CodeIndex body : unit_bodies_)
             code_.gen1(Op::mexec, body);
     if (identifier(owner).type == TypeCode::Process)
-        emit_entry_maps();
+        emit_entry_maps(*this);
     compile_statement_part();
     expect(End, Error::EndExpected);
 }
@@ -148,7 +148,7 @@ void Parser::compile_declaration(int& data_offset, GuardChain* guards) {
     case Var: return compile_var_part(data_offset);
     case Monitor:
     case Resource: return compile_unit(*this);
-    case Process: return compile_process();
+    case Process: return compile_process(*this);
     case Guarded:
         if (guards != nullptr)
             return compile_guarded_procedure(*this, *guards);

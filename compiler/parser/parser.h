@@ -147,18 +147,6 @@ public:
     IdentIndex declare_routine(ObjectKind kind);
     static std::optional<Error> missing_body(const IdentEntry& entry);
 
-    // processes.cpp
-    void compile_process();
-    IdentIndex declare_process(bool is_type);
-    IdentIndex enter_process(Name name, bool is_type);
-    void compile_entries();
-    void compile_entry(int& data_offset);
-    void match_parameter_list(IdentIndex declared);
-    bool match_parameter_group(IdentIndex& parameter);
-    void match_provided_entries();
-    void match_provided_entry();
-    void emit_entry_maps();
-
     Scanner& scanner_;
     Tables& tables_;
     LiteralPool& literals_;
@@ -232,5 +220,12 @@ void compile_entry_call(Parser& p, SymbolSet follow, IdentIndex process);
 void compile_unit(Parser& p);
 bool mark_exported(Parser& p, Name name);
 void compile_guarded_procedure(Parser& p, GuardChain& guards);
+
+// processes.cpp
+void compile_process(Parser& p);
+void compile_entries(Parser& p);
+void match_parameter_list(Parser& p, IdentIndex declared);
+void match_provided_entries(Parser& p);
+void emit_entry_maps(Parser& p);
 
 } // namespace zelvan::compiler
