@@ -61,7 +61,7 @@ BlockIndex Parser::open_block(IdentIndex owner, SymbolSet heading_start) {
 
 void Parser::compile_parameters(IdentIndex owner, int& data_offset) {
     if (at(LeftParen) && level() > main_level)
-        compile_parameter_list(level(), data_offset);
+        compile_parameter_list(*this, level(), data_offset);
     block_of(owner).lastparam = to_word(tables_.lastident());
     block_of(owner).paramsize = to_word(data_offset);
 }
@@ -143,9 +143,9 @@ void Parser::compile_declarations(int& data_offset, GuardChain* guards, SymbolSe
 
 void Parser::compile_declaration(int& data_offset, GuardChain* guards) {
     switch (cur_symbol()) {
-    case Const: return compile_const_part();
-    case Type: return compile_type_part();
-    case Var: return compile_var_part(data_offset);
+    case Const: return compile_const_part(*this);
+    case Type: return compile_type_part(*this);
+    case Var: return compile_var_part(*this, data_offset);
     case Monitor:
     case Resource: return compile_unit(*this);
     case Process: return compile_process(*this);
@@ -154,8 +154,8 @@ void Parser::compile_declaration(int& data_offset, GuardChain* guards) {
             return compile_guarded_procedure(*this, *guards);
         mark_error(Error::OnlyInResource);
         next_symbol();
-        return compile_routine();
-    default: return compile_routine();
+        return compile_routine(*this);
+    default: return compile_routine(*this);
     }
 }
 

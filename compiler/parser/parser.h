@@ -133,20 +133,6 @@ public:
     SizedType compile_enumeration();
     static SizedType type_named_by(const IdentEntry& type_id);
 
-    // declarations.cpp
-    void compile_const_part();
-    void compile_type_part();
-    std::optional<IdentIndex> begin_definition(ObjectKind object);
-    void compile_var_part(int& data_offset);
-    std::vector<IdentIndex> compile_name_list(SymbolSet after_at = {});
-    void place_variable(IdentIndex variable, SizedType type, int& data_offset);
-    void check_type_placement(Item type);
-    void compile_parameter_list(int frame_level, int& data_offset);
-    std::optional<SizedType> compile_parameter_type(bool by_value);
-    void compile_routine();
-    IdentIndex declare_routine(ObjectKind kind);
-    static std::optional<Error> missing_body(const IdentEntry& entry);
-
     Scanner& scanner_;
     Tables& tables_;
     LiteralPool& literals_;
@@ -227,5 +213,14 @@ void compile_entries(Parser& p);
 void match_parameter_list(Parser& p, IdentIndex declared);
 void match_provided_entries(Parser& p);
 void emit_entry_maps(Parser& p);
+
+// declarations.cpp
+void compile_const_part(Parser& p);
+void compile_type_part(Parser& p);
+void compile_var_part(Parser& p, int& data_offset);
+std::vector<IdentIndex> compile_name_list(Parser& p, SymbolSet after_at = {});
+void compile_parameter_list(Parser& p, int frame_level, int& data_offset);
+void compile_routine(Parser& p);
+std::optional<Error> missing_body(const IdentEntry& entry);
 
 } // namespace zelvan::compiler

@@ -94,7 +94,7 @@ void compile_entry(Parser& p, int& data_offset) {
     const int first_parameter = data_offset;
     if (p.at(LeftParen)) {
         const Tables::Scope scope{p.tables_, p.identifier(entry).ref};
-        p.compile_parameter_list(p.identifier(entry).lev, data_offset);
+        compile_parameter_list(p, p.identifier(entry).lev, data_offset);
     }
     p.block_of(entry).lastparam = to_word(p.tables_.lastident());
     p.block_of(entry).paramsize = to_word(data_offset - first_parameter);

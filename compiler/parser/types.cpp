@@ -105,7 +105,7 @@ SizedType Parser::compile_record_type(SymbolSet stop) {
 
 // <name> [ at offset <constant> ] { , ... } : <type>
 void Parser::compile_field_group(SymbolSet stop, int& offset, int& size) {
-    const std::vector<IdentIndex> group = compile_name_list(Offset);
+    const std::vector<IdentIndex> group = compile_name_list(*this, Offset);
     expect(Colon, Error::ColonExpected);
     const SizedType type = compile_type(stop + Comma + Semicolon + Identifier + End);
     require(!tables_.contains_kind(TypeCode::Process, type.item), Error::ProcessInRecord);

@@ -218,7 +218,7 @@ GuardedProcedure resume_guarded_procedure(Parser& p, IdentIndex announced) {
     std::optional<ForwardJump> to_body;
     if (p.require(guarded_kinds.contains(entry.object), Error::Duplicated))
         to_body = ForwardJump{entry.aux};
-    if (p.missing_body(entry)) {
+    if (missing_body(entry)) {
         entry.nrm = true;
         return {announced, to_body, false};
     }
