@@ -41,7 +41,7 @@ void compile_type_part(Parser& p) {
     p.check_symbol(Identifier, block_start, Error::IdentifierExpected);
     while (p.at(Identifier)) {
         const auto defined = begin_definition(p, ObjectKind::TypeId);
-        const SizedType type = p.compile_type(p.block_stop() + definition_follow);
+        const SizedType type = compile_type(p, p.block_stop() + definition_follow);
         check_type_placement(p, type.item);
         if (defined) {
             IdentEntry& entry = p.identifier(*defined);
@@ -72,7 +72,7 @@ void compile_var_part(Parser& p, int& data_offset) {
     while (p.at(Identifier)) {
         const std::vector<IdentIndex> group = compile_name_list(p, constant_start + Address);
         p.expect(Colon, Error::ColonExpected);
-        const SizedType type = p.compile_type(p.block_stop() + definition_follow);
+        const SizedType type = compile_type(p, p.block_stop() + definition_follow);
         check_type_placement(p, type.item);
         if (p.tables_.contains_kind(TypeCode::Condition, type.item))
             p.require(p.unit_.current_unit != no_identifier, Error::Level);
@@ -161,7 +161,7 @@ std::optional<SizedType> compile_parameter_type(Parser& p, bool by_value) {
     const IdentIndex index = p.take_identifier();
     if (index == no_identifier || !p.require(p.identifier(index).object == ObjectKind::TypeId, Error::Type))
         return std::nullopt;
-    const SizedType type = p.type_named_by(p.identifier(index));
+    const SizedType type = type_named_by(p.identifier(index));
     if (!by_value)
         return SizedType{type.item, 1};
     p.require(!p.tables_.contains_kind(synchronising_types, type.item), Error::MustBeVarParameter);

@@ -122,17 +122,6 @@ public:
     void enter_interrupt(IdentIndex mapped, int size, int& data_offset);
     std::vector<Interrupt>::const_iterator find_interrupt(IdentIndex mapped) const;
 
-    // types.cpp
-    SizedType compile_type(SymbolSet stop);
-    SizedType compile_type_name();
-    SizedType compile_array_type(SymbolSet stop);
-    int compile_index_range(SymbolSet stop);
-    SizedType compile_record_type(SymbolSet stop);
-    void compile_field_group(SymbolSet stop, int& offset, int& size);
-    SizedType compile_channel_type(SymbolSet stop);
-    SizedType compile_enumeration();
-    static SizedType type_named_by(const IdentEntry& type_id);
-
     Scanner& scanner_;
     Tables& tables_;
     LiteralPool& literals_;
@@ -222,5 +211,9 @@ std::vector<IdentIndex> compile_name_list(Parser& p, SymbolSet after_at = {});
 void compile_parameter_list(Parser& p, int frame_level, int& data_offset);
 void compile_routine(Parser& p);
 std::optional<Error> missing_body(const IdentEntry& entry);
+
+// types.cpp
+SizedType compile_type(Parser& p, SymbolSet stop);
+SizedType type_named_by(const IdentEntry& type_id);
 
 } // namespace zelvan::compiler

@@ -5,149 +5,169 @@ namespace zelvan::compiler {
 
 using enum Symbol;
 
+namespace {
+
+SizedType compile_type_name(Parser& p);
+SizedType compile_array_type(Parser& p, SymbolSet stop);
+int compile_index_range(Parser& p, SymbolSet stop);
+SizedType compile_record_type(Parser& p, SymbolSet stop);
+void compile_field_group(Parser& p, SymbolSet stop, int& offset, int& size);
+SizedType compile_channel_type(Parser& p, SymbolSet stop);
+SizedType compile_enumeration(Parser& p);
+
+} // namespace
+
 // <type name> | array [ <dimensions> | <record> | channel of <type> | <enumeration>
-SizedType Parser::compile_type(SymbolSet stop) {
-    check_symbol(type_start, stop, Error::UnexpectedSymbol);
+SizedType compile_type(Parser& p, SymbolSet stop) {
+    p.check_symbol(type_start, stop, Error::UnexpectedSymbol);
     SizedType type;
-    switch (cur_symbol()) {
-    case Identifier: type = compile_type_name(); break;
+    switch (p.cur_symbol()) {
+    case Identifier: type = compile_type_name(p); break;
     case Array:
-        next_symbol();
-        expect(LeftBracket, Error::LeftBracketExpected);
-        type = compile_array_type(stop);
+        p.next_symbol();
+        p.expect(LeftBracket, Error::LeftBracketExpected);
+        type = compile_array_type(p, stop);
         break;
-    case Record: type = compile_record_type(stop); break;
-    case Channel: type = compile_channel_type(stop); break;
-    case LeftParen: type = compile_enumeration(); break;
+    case Record: type = compile_record_type(p, stop); break;
+    case Channel: type = compile_channel_type(p, stop); break;
+    case LeftParen: type = compile_enumeration(p); break;
     default: return {};
     }
-    check_symbol(stop, {}, Error::UnexpectedSymbol);
+    p.check_symbol(stop, {}, Error::UnexpectedSymbol);
     return type;
 }
 
-SizedType Parser::compile_type_name() {
+namespace {
+
+SizedType compile_type_name(Parser& p) {
     SizedType type;
-    if (const IdentIndex index = locate_identifier(); index != no_identifier) {
-        if (identifier(index).object == ObjectKind::TypeId)
-            type = type_named_by(identifier(index));
-        require(!type.item.failed(), Error::Type);
+    if (const IdentIndex index = p.locate_identifier(); index != no_identifier) {
+        if (p.identifier(index).object == ObjectKind::TypeId)
+            type = type_named_by(p.identifier(index));
+        p.require(!type.item.failed(), Error::Type);
     }
-    next_symbol();
+    p.next_symbol();
     return type;
 }
+
+} // namespace
 
 // The adr of a process type is where its code begins; that of any other type is its size.
-SizedType Parser::type_named_by(const IdentEntry& type_id) {
+SizedType type_named_by(const IdentEntry& type_id) {
     return {item_of(type_id), type_id.type == TypeCode::Process ? cell_counts::process_variable : type_id.adr};
 }
 
+namespace {
+
 // <index range> ( , <dimensions> | ] of <type> )
-SizedType Parser::compile_array_type(SymbolSet stop) {
-    const int ref = compile_index_range(stop);
+SizedType compile_array_type(Parser& p, SymbolSet stop) {
+    const int ref = compile_index_range(p, stop);
     SizedType element;
-    if (consume(Comma)) {
-        element = compile_array_type(stop);
+    if (p.consume(Comma)) {
+        element = compile_array_type(p, stop);
     } else {
-        expect(RightBracket, Error::RightBracketExpected);
-        expect(Of, Error::OfExpected);
-        element = compile_type(stop);
+        p.expect(RightBracket, Error::RightBracketExpected);
+        p.expect(Of, Error::OfExpected);
+        element = compile_type(p, stop);
     }
 
-    ArrayEntry& array = tables_.array(ref);
+    ArrayEntry& array = p.tables_.array(ref);
     array.elemtype = element.item.type;
     array.elemref = to_word(element.item.ref);
     array.elemsize = to_word(element.size);
     const int size = std::max(array.high - array.low + 1, 0) * element.size; // at most 65535 * 32767, which fits
-    if (require(size <= maxint, Error::Subscript))
+    if (p.require(size <= maxint, Error::Subscript))
         array.size = to_word(size);
     return {{TypeCode::Array, ref}, array.size};
 }
 
 // <constant> .. <constant>; gives the array entry made for it
-int Parser::compile_index_range(SymbolSet stop) {
-    const Constant low = compile_constant(stop + RightBracket + Colon + Of);
-    const bool ordinal = require(!low.item.is(TypeCode::Real), Error::Type);
-    if (!consume(Colon))
-        skip_to(stop + constant_start + RightBracket + Colon, Error::PeriodExpected);
-    Constant high = compile_constant(stop + RightBracket + Comma + Of);
+int compile_index_range(Parser& p, SymbolSet stop) {
+    const Constant low = p.compile_constant(stop + RightBracket + Colon + Of);
+    const bool ordinal = p.require(!low.item.is(TypeCode::Real), Error::Type);
+    if (!p.consume(Colon))
+        p.skip_to(stop + constant_start + RightBracket + Colon, Error::PeriodExpected);
+    Constant high = p.compile_constant(stop + RightBracket + Comma + Of);
 
-    const bool bounds_agree = require(low.item == high.item, Error::Type);
+    const bool bounds_agree = p.require(low.item == high.item, Error::Type);
     if (low.item.type != high.item.type)
         high.value = low.value;
-    require(low.value <= high.value, Error::Subscript);
-    const int ref = tables_.enter_array(ordinal ? low.item.type : TypeCode::NoType, low.value, high.value);
+    p.require(low.value <= high.value, Error::Subscript);
+    const int ref = p.tables_.enter_array(ordinal ? low.item.type : TypeCode::NoType, low.value, high.value);
     if (bounds_agree)
-        tables_.array(ref).indexref = to_word(low.item.ref);
+        p.tables_.array(ref).indexref = to_word(low.item.ref);
     return ref;
 }
 
 // record [ <field group> ] { ; [ <field group> ] } end
-SizedType Parser::compile_record_type(SymbolSet stop) {
-    next_symbol();
-    const BlockIndex fields = tables_.enter_block();
-    const Tables::Scope scope{tables_, fields};
+SizedType compile_record_type(Parser& p, SymbolSet stop) {
+    p.next_symbol();
+    const BlockIndex fields = p.tables_.enter_block();
+    const Tables::Scope scope{p.tables_, fields};
 
     int offset = 0;
     int size = 0;
-    while (!at(stop - Comma - Semicolon - Identifier + End)) {
-        if (at(Identifier))
-            compile_field_group(stop, offset, size);
-        if (at(End))
+    while (!p.at(stop - Comma - Semicolon - Identifier + End)) {
+        if (p.at(Identifier))
+            compile_field_group(p, stop, offset, size);
+        if (p.at(End))
             break;
-        if (!expect(Semicolon, Error::SemicolonExpected))
-            consume(Comma);
-        check_symbol({Semicolon, Identifier, End}, stop, Error::UnexpectedSymbol);
+        if (!p.expect(Semicolon, Error::SemicolonExpected))
+            p.consume(Comma);
+        p.check_symbol({Semicolon, Identifier, End}, stop, Error::UnexpectedSymbol);
     }
-    tables_.block(fields).framesize = to_word(size);
-    next_symbol();
+    p.tables_.block(fields).framesize = to_word(size);
+    p.next_symbol();
     return {{TypeCode::Record, fields}, size};
 }
 
 // <name> [ at offset <constant> ] { , ... } : <type>
-void Parser::compile_field_group(SymbolSet stop, int& offset, int& size) {
-    const std::vector<IdentIndex> group = compile_name_list(*this, Offset);
-    expect(Colon, Error::ColonExpected);
-    const SizedType type = compile_type(stop + Comma + Semicolon + Identifier + End);
-    require(!tables_.contains_kind(TypeCode::Process, type.item), Error::ProcessInRecord);
+void compile_field_group(Parser& p, SymbolSet stop, int& offset, int& size) {
+    const std::vector<IdentIndex> group = compile_name_list(p, Offset);
+    p.expect(Colon, Error::ColonExpected);
+    const SizedType type = compile_type(p, stop + Comma + Semicolon + Identifier + End);
+    p.require(!p.tables_.contains_kind(TypeCode::Process, type.item), Error::ProcessInRecord);
 
     for (const IdentIndex index : group) {
-        IdentEntry& field = identifier(index);
-        if (field.object == ObjectKind::Address && require(field.adr >= 0, Error::Subscript))
+        IdentEntry& field = p.identifier(index);
+        if (field.object == ObjectKind::Address && p.require(field.adr >= 0, Error::Subscript))
             offset = field.adr;
         field.object = ObjectKind::Variable;
         field.type = type.item.type;
         field.ref = to_word(type.item.ref);
         field.nrm = true;
-        field.adr = allocate_offset(type.size, offset);
+        field.adr = p.allocate_offset(type.size, offset);
         size = std::max(size, offset);
     }
 }
 
 // channel of <type>
-SizedType Parser::compile_channel_type(SymbolSet stop) {
-    next_symbol();
-    const int ref = tables_.enter_channel();
-    expect(Of, Error::OfExpected);
-    const SizedType element = compile_type(stop + Semicolon);
-    tables_.channel_element(ref) = element;
+SizedType compile_channel_type(Parser& p, SymbolSet stop) {
+    p.next_symbol();
+    const int ref = p.tables_.enter_channel();
+    p.expect(Of, Error::OfExpected);
+    const SizedType element = compile_type(p, stop + Semicolon);
+    p.tables_.channel_element(ref) = element;
     return {{TypeCode::Channel, ref}, cell_counts::channel};
 }
 
 // ( { <name> [ , ] } )
-SizedType Parser::compile_enumeration() {
-    const Item enumeration{TypeCode::Enumeration, tables_.enter_enumeration()};
-    next_symbol();
-    while (at(Identifier)) {
-        const int ordinal = tables_.take_ordinal();
-        if (const auto constant = enter_identifier(scanner_.cur_ident(), ObjectKind::Constant)) {
-            set_type(identifier(*constant), enumeration);
-            identifier(*constant).adr = to_word(ordinal);
+SizedType compile_enumeration(Parser& p) {
+    const Item enumeration{TypeCode::Enumeration, p.tables_.enter_enumeration()};
+    p.next_symbol();
+    while (p.at(Identifier)) {
+        const int ordinal = p.tables_.take_ordinal();
+        if (const auto constant = p.enter_identifier(p.scanner_.cur_ident(), ObjectKind::Constant)) {
+            set_type(p.identifier(*constant), enumeration);
+            p.identifier(*constant).adr = to_word(ordinal);
         }
-        next_symbol();
-        consume(Comma);
+        p.next_symbol();
+        p.consume(Comma);
     }
-    expect(RightParen, Error::RightParenExpected);
+    p.expect(RightParen, Error::RightParenExpected);
     return {enumeration, 1};
 }
+
+} // namespace
 
 } // namespace zelvan::compiler
