@@ -7,77 +7,88 @@ namespace zelvan::compiler {
 
 using enum Symbol;
 
+namespace {
+
+Constant compile_signed_constant(Parser& p, SymbolSet stop);
+Constant named_constant(Parser& p, bool is_signed);
+
+} // namespace
+
 // <char> | <signed constant>
-Constant Parser::compile_constant(SymbolSet stop) {
-    check_symbol(constant_start, stop, Error::UnexpectedSymbol);
-    if (!at(constant_start))
+Constant compile_constant(Parser& p, SymbolSet stop) {
+    p.check_symbol(constant_start, stop, Error::UnexpectedSymbol);
+    if (!p.at(constant_start))
         return {};
 
     Constant constant;
-    if (at(CharLiteral)) {
-        constant = {{TypeCode::Char}, scanner_.cur_int()};
-        next_symbol();
+    if (p.at(CharLiteral)) {
+        constant = {{TypeCode::Char}, p.scanner_.cur_int()};
+        p.next_symbol();
     } else {
-        constant = compile_signed_constant(stop);
+        constant = compile_signed_constant(p, stop);
     }
-    check_symbol(stop, {}, Error::UnexpectedSymbol);
+    p.check_symbol(stop, {}, Error::UnexpectedSymbol);
     return constant;
 }
 
+namespace {
+
 // [ + | - ] ( <number> | <name> )
-Constant Parser::compile_signed_constant(SymbolSet stop) {
-    const bool is_signed = at(signs);
-    const bool negative = is_signed && take_symbol() == Minus;
+Constant compile_signed_constant(Parser& p, SymbolSet stop) {
+    const bool is_signed = p.at(signs);
+    const bool negative = is_signed && p.take_symbol() == Minus;
 
     Constant constant;
-    switch (cur_symbol()) {
-    case Identifier: constant = named_constant(is_signed); break;
-    case IntLiteral: constant = {{TypeCode::Integer}, scanner_.cur_int()}; break;
-    case RealLiteral: constant = {{TypeCode::Real}, 0, scanner_.cur_real()}; break;
-    default: skip_to(stop, Error::UnexpectedSymbol); return {};
+    switch (p.cur_symbol()) {
+    case Identifier: constant = named_constant(p, is_signed); break;
+    case IntLiteral: constant = {{TypeCode::Integer}, p.scanner_.cur_int()}; break;
+    case RealLiteral: constant = {{TypeCode::Real}, 0, p.scanner_.cur_real()}; break;
+    default: p.skip_to(stop, Error::UnexpectedSymbol); return {};
     }
-    next_symbol();
+    p.next_symbol();
 
     if (negative && numeric_types.contains(constant.item.type))
         return {constant.item, -constant.value, -constant.real};
     return constant;
 }
 
-Constant Parser::named_constant(bool is_signed) {
-    const IdentIndex index = locate_identifier();
+Constant named_constant(Parser& p, bool is_signed) {
+    const IdentIndex index = p.locate_identifier();
     if (index == no_identifier)
         return {};
-    const IdentEntry& entry = identifier(index);
+    const IdentEntry& entry = p.identifier(index);
     // In "const n = n" the name is in the table already, but has no value yet.
-    if (!require(entry.object == ObjectKind::Constant && index != constant_being_defined_, Error::ConstantExpected))
+    if (!p.require(entry.object == ObjectKind::Constant && index != p.constant_being_defined_, Error::ConstantExpected))
         return {};
-    require(!is_signed || numeric_types.contains(entry.type), Error::Type);
+    p.require(!is_signed || numeric_types.contains(entry.type), Error::Type);
     if (entry.type == TypeCode::Real)
-        return {item_of(entry), 0, literals_.real(entry.adr)};
+        return {item_of(entry), 0, p.literals_.real(entry.adr)};
     return {item_of(entry), entry.adr};
 }
 
+} // namespace
+
 // [ at [ address | offset ] <constant> ]; `follow` says what may come after "at"
-void Parser::compile_at_clause(std::optional<IdentIndex> mapped, SymbolSet follow) {
-    if (!consume(At) || !require(at(follow), Error::UnexpectedSymbol))
+void compile_at_clause(Parser& p, std::optional<IdentIndex> mapped, SymbolSet follow) {
+    if (!p.consume(At) || !p.require(p.at(follow), Error::UnexpectedSymbol))
         return;
-    if (!at(constant_start))
-        next_symbol();
+    if (!p.at(constant_start))
+        p.next_symbol();
     if (mapped)
-        identifier(*mapped).object = ObjectKind::Address;
-    const Constant address = compile_constant(block_stop() + Comma + Colon);
-    if (require(address.item.is(TypeCode::Integer), Error::Type) && mapped)
-        identifier(*mapped).adr = to_word(address.value);
+        p.identifier(*mapped).object = ObjectKind::Address;
+    const Constant address = compile_constant(p, p.block_stop() + Comma + Colon);
+    if (p.require(address.item.is(TypeCode::Integer), Error::Type) && mapped)
+        p.identifier(*mapped).adr = to_word(address.value);
 }
 
-void Parser::enter_interrupt(IdentIndex mapped, int size, int& data_offset) {
-    capacity::interrupts.require_room(std::ssize(interrupts_));
-    interrupts_.push_back({mapped, identifier(mapped).adr});
-    identifier(mapped).adr = allocate_offset(size, data_offset);
+void enter_interrupt(Parser& p, IdentIndex mapped, int size, int& data_offset) {
+    capacity::interrupts.require_room(std::ssize(p.interrupts_));
+    p.interrupts_.push_back({mapped, p.identifier(mapped).adr});
+    p.identifier(mapped).adr = p.allocate_offset(size, data_offset);
 }
 
-std::vector<Interrupt>::const_iterator Parser::find_interrupt(IdentIndex mapped) const {
-    return std::ranges::find(interrupts_, mapped, &Interrupt::identifier);
+std::vector<Interrupt>::const_iterator find_interrupt(const Parser& p, IdentIndex mapped) {
+    return std::ranges::find(p.interrupts_, mapped, &Interrupt::identifier);
 }
 
 } // namespace zelvan::compiler

@@ -24,7 +24,7 @@ void compile_const_part(Parser& p) {
     while (p.at(Identifier)) {
         const auto defined = begin_definition(p, ObjectKind::Constant);
         const Scoped defining{p.constant_being_defined_, defined.value_or(no_identifier)};
-        const Constant constant = p.compile_constant(p.block_stop() + definition_follow);
+        const Constant constant = compile_constant(p, p.block_stop() + definition_follow);
         if (defined) {
             IdentEntry& entry = p.identifier(*defined);
             set_type(entry, constant.item);
@@ -88,7 +88,7 @@ std::vector<IdentIndex> compile_name_list(Parser& p, SymbolSet after_at) {
     do {
         const auto name = p.declare_name();
         if (!after_at.empty())
-            p.compile_at_clause(name, after_at);
+            compile_at_clause(p, name, after_at);
         if (name)
             entered.push_back(*name);
     } while (p.consume(Comma));
@@ -106,7 +106,7 @@ void place_variable(Parser& p, IdentIndex variable, SizedType type, int& data_of
             entry.lev = main_level;
         entry.adr = p.allocate_offset(type.size, data_offset);
     } else if (type.item.is(TypeCode::Semaphore) || type.item.is(TypeCode::Channel)) {
-        p.enter_interrupt(variable, type.size, data_offset);
+        enter_interrupt(p, variable, type.size, data_offset);
     } else {
         p.require(!p.tables_.contains_kind(synchronising_types + TypeCode::Process, type.item), Error::MustNotBeMapped);
     }

@@ -114,14 +114,6 @@ public:
     void check_forward_resolved();
     void compile_statement_part();
 
-    // constants.cpp
-    Constant compile_constant(SymbolSet stop);
-    Constant compile_signed_constant(SymbolSet stop);
-    Constant named_constant(bool is_signed);
-    void compile_at_clause(std::optional<IdentIndex> mapped, SymbolSet follow);
-    void enter_interrupt(IdentIndex mapped, int size, int& data_offset);
-    std::vector<Interrupt>::const_iterator find_interrupt(IdentIndex mapped) const;
-
     Scanner& scanner_;
     Tables& tables_;
     LiteralPool& literals_;
@@ -215,5 +207,11 @@ std::optional<Error> missing_body(const IdentEntry& entry);
 // types.cpp
 SizedType compile_type(Parser& p, SymbolSet stop);
 SizedType type_named_by(const IdentEntry& type_id);
+
+// constants.cpp
+Constant compile_constant(Parser& p, SymbolSet stop);
+void compile_at_clause(Parser& p, std::optional<IdentIndex> mapped, SymbolSet follow);
+void enter_interrupt(Parser& p, IdentIndex mapped, int size, int& data_offset);
+std::vector<Interrupt>::const_iterator find_interrupt(const Parser& p, IdentIndex mapped);
 
 } // namespace zelvan::compiler

@@ -85,9 +85,9 @@ void compile_entry(Parser& p, int& data_offset) {
     const IdentIndex entry = p.enter_owner(p.scanner_.cur_ident(), ObjectKind::Variable);
     p.next_symbol();
     set_type(p.identifier(entry), {TypeCode::Entry, p.tables_.enter_block()});
-    p.compile_at_clause(entry, constant_start);
+    compile_at_clause(p, entry, constant_start);
     if (p.identifier(entry).object == ObjectKind::Address)
-        p.enter_interrupt(entry, cell_counts::entry, data_offset);
+        enter_interrupt(p, entry, cell_counts::entry, data_offset);
     else
         p.identifier(entry).adr = p.allocate_offset(cell_counts::entry, data_offset);
 
@@ -184,8 +184,8 @@ void match_provided_entry(Parser& p) {
     match_parameter_list(p, entry);
     std::optional<int> restated;
     if (p.consume(At))
-        restated = p.compile_constant(p.block_stop() + Semicolon + End).value;
-    const auto mapping = p.find_interrupt(entry);
+        restated = compile_constant(p, p.block_stop() + Semicolon + End).value;
+    const auto mapping = find_interrupt(p, entry);
     p.require(mapping == p.interrupts_.end() ? !restated : restated == mapping->address, Error::ProvidesMismatch);
 }
 
@@ -194,7 +194,7 @@ void match_provided_entry(Parser& p) {
 void emit_entry_maps(Parser& p) {
     for (const IdentIndex index : p.tables_.chain(p.tables_.innermost_block()))
         if (p.identifier(index).type == TypeCode::Entry && p.identifier(index).object == ObjectKind::Address)
-            p.code_.gen1(Op::enmap, static_cast<int>(p.find_interrupt(index) - p.interrupts_.begin()));
+            p.code_.gen1(Op::enmap, static_cast<int>(find_interrupt(p, index) - p.interrupts_.begin()));
 }
 
 } // namespace zelvan::compiler

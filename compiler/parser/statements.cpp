@@ -214,7 +214,7 @@ void compile_case_arm(Parser& p, SymbolSet follow, CaseStatement& statement) {
 }
 
 void compile_case_label(Parser& p, SymbolSet follow, CaseStatement& statement) {
-    const Constant label = p.compile_constant(follow + Comma + Colon);
+    const Constant label = compile_constant(p, follow + Comma + Colon);
     if (!p.require(label.item == statement.selector, Error::Type))
         return;
     auto& table = statement.case_table;

@@ -83,11 +83,11 @@ SizedType compile_array_type(Parser& p, SymbolSet stop) {
 
 // <constant> .. <constant>; gives the array entry made for it
 int compile_index_range(Parser& p, SymbolSet stop) {
-    const Constant low = p.compile_constant(stop + RightBracket + Colon + Of);
+    const Constant low = compile_constant(p, stop + RightBracket + Colon + Of);
     const bool ordinal = p.require(!low.item.is(TypeCode::Real), Error::Type);
     if (!p.consume(Colon))
         p.skip_to(stop + constant_start + RightBracket + Colon, Error::PeriodExpected);
-    Constant high = p.compile_constant(stop + RightBracket + Comma + Of);
+    Constant high = compile_constant(p, stop + RightBracket + Comma + Of);
 
     const bool bounds_agree = p.require(low.item == high.item, Error::Type);
     if (low.item.type != high.item.type)
