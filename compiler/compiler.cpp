@@ -24,9 +24,9 @@ bool Compiler::compile_program() {
 bool Compiler::parse() {
     try {
         Parser parser{scanner_, tables_, literals_, code_};
-        progname_ = parser.compile_heading();
+        progname_ = compile_heading(parser);
         log_.line("Compiling ", progname_.padded(), " ...");
-        parser.compile_main_block();
+        compile_main_block(parser);
         if (!listing_.has_errors())
             return true;
         listing_.report_errors();

@@ -17,7 +17,7 @@ IdentIndex compile_requeue_member(Parser& p, IdentIndex resource);
 void compile_accept(Parser& p, SymbolSet follow) {
     const SymbolSet body_follow = follow + Semicolon + End;
     if (const auto entry = compile_accept_heading(p, follow, body_follow)) {
-        const Tables::Scope parameters{p.tables_, p.identifier(*entry).ref};
+        const Tables::Scope parameters{p.tables, p.identifier(*entry).ref};
         compile_accept_body(p, body_follow, *entry, mapped_offset(p, *entry));
     }
 }
@@ -29,7 +29,7 @@ std::optional<ForwardJump> compile_accept_alternative(Parser& p, SymbolSet follo
     if (!entry)
         return std::nullopt;
     // An accept that nests too deeply stops the compile before its record is begun.
-    const Tables::Scope parameters{p.tables_, p.identifier(*entry).ref};
+    const Tables::Scope parameters{p.tables, p.identifier(*entry).ref};
     load_frame_address(p, p.identifier(*entry));
     emit_empty_cell(p);
     emit_kind_and_count(p, *entry, AlternativeKind::Accept, p.block_of(*entry).paramsize);
@@ -43,13 +43,13 @@ namespace {
 // accept <entry name> [ <parameters> ] do
 // Where the name is no entry's, this checks the body as well, and gives nothing.
 std::optional<IdentIndex> compile_accept_heading(Parser& p, SymbolSet follow, SymbolSet body_follow) {
-    p.require(p.in_process_ && p.activation_->level == unit_level, Error::AcceptInSubprogram);
+    p.require(p.in_process && p.activation->level == unit_level, Error::AcceptInSubprogram);
     p.next_symbol();
     if (!p.at(Identifier)) {
         p.skip_to(follow, Error::IdentifierExpected);
         return std::nullopt;
     }
-    const IdentIndex entry = p.tables_.search_levels(p.scanner_.cur_ident());
+    const IdentIndex entry = p.tables.search_levels(p.scanner.cur_ident());
     p.next_symbol();
     if (p.identifier(entry).type != TypeCode::Entry) {
         p.skip_to(follow + Do, entry == no_identifier ? Error::Undeclared : Error::Type);
@@ -69,10 +69,10 @@ std::optional<IdentIndex> compile_accept_heading(Parser& p, SymbolSet follow, Sy
 // Expects the entry's parameters to be in scope.
 void compile_accept_body(Parser& p, SymbolSet follow, IdentIndex entry, int x) {
     load_frame_address(p, p.identifier(entry));
-    p.code_.gen2(Op::acpt1, x, p.block_of(entry).paramsize);
+    p.code.gen2(Op::acpt1, x, p.block_of(entry).paramsize);
     compile_statement(p, follow);
     load_frame_address(p, p.identifier(entry));
-    p.code_.gen2(Op::acpt2, x, p.block_of(entry).paramsize);
+    p.code.gen2(Op::acpt2, x, p.block_of(entry).paramsize);
     p.identifier(entry).aux = 0;
 }
 
@@ -80,7 +80,7 @@ void compile_accept_body(Parser& p, SymbolSet follow, IdentIndex entry, int x) {
 
 // requeue [ <resource> . ] <guarded procedure> [ <arguments> ]
 void compile_requeue(Parser& p) {
-    p.require(p.unit_.in_guarded_procedure && p.level() == unit_level + 1, Error::OnlyInGuardedProcedure);
+    p.require(p.unit.in_guarded_procedure && p.level() == unit_level + 1, Error::OnlyInGuardedProcedure);
     p.next_symbol();
     if (!p.at_identifier())
         return;
@@ -93,15 +93,15 @@ void compile_requeue(Parser& p) {
         return;
     p.next_symbol();
 
-    if (qualified && named != p.unit_.current_unit) {
-        p.code_.gen1(Op::prcnd, p.identifier(p.unit_.current_unit).aux);
+    if (qualified && named != p.unit.current_unit) {
+        p.code.gen1(Op::prcnd, p.identifier(p.unit.current_unit).aux);
         emit_unit_entry(p, named);
         compile_call(p, target);
         emit_resource_exit(p, named, true);
     } else {
         compile_call(p, target);
     }
-    p.code_.gen0(Op::rproc);
+    p.code.gen0(Op::rproc);
 }
 
 namespace {
@@ -114,7 +114,7 @@ IdentIndex compile_requeue_member(Parser& p, IdentIndex resource) {
     p.expect(Period, Error::PeriodExpected);
     if (!p.at_identifier())
         return no_identifier;
-    const IdentIndex member = p.tables_.search_chain(p.scanner_.cur_ident(), p.identifier(resource).ref);
+    const IdentIndex member = p.tables.search_chain(p.scanner.cur_ident(), p.identifier(resource).ref);
     p.require(member != no_identifier, Error::Undeclared);
     return member;
 }

@@ -20,7 +20,7 @@ void compile_var_argument(Parser& p, SymbolSet follow, Item formal);
 
 // [ <arguments> ], after the name of the routine
 void compile_call(Parser& p, IdentIndex routine) {
-    p.code_.gen2(Op::mkstk, plain_call, routine);
+    p.code.gen2(Op::mkstk, plain_call, routine);
     // Between a guarded procedure and its parameters stands its queue.
     const IdentIndex before_parameters = guarded_kinds.contains(p.identifier(routine).object) ? routine + 1 : routine;
     compile_actual_parameters(p, before_parameters, p.block_of(routine).lastparam);
@@ -29,17 +29,17 @@ void compile_call(Parser& p, IdentIndex routine) {
 
 // [ <indices> ] [ <arguments> ], after the name of a process variable
 void compile_process_start(Parser& p, SymbolSet follow, IdentIndex variable) {
-    const CodeIndex reservation = p.code_.code_count();
-    p.code_.gen2(Op::mkstk, process_start, 0);
+    const CodeIndex reservation = p.code.code_count();
+    p.code.gen2(Op::mkstk, process_start, 0);
     load_frame_address(p, p.identifier(variable));
     Item process = item_of(p.identifier(variable));
     if (p.at(LeftBracket))
         process = compile_selector(p, follow + statement_start + LeftParen + End, process);
     p.require(process.is(TypeCode::Process), Error::ArrayNotProcess);
 
-    const BlockEntry& block = p.tables_.block(process.ref);
-    p.code_.patch(reservation, block.owner);
-    p.code_.gen0(Op::procv);
+    const BlockEntry& block = p.tables.block(process.ref);
+    p.code.patch(reservation, block.owner);
+    p.code.gen0(Op::procv);
     compile_actual_parameters(p, block.owner, block.lastparam);
     emit_calls(p, process_start, process.ref, variable);
 }
@@ -47,9 +47,9 @@ void compile_process_start(Parser& p, SymbolSet follow, IdentIndex variable) {
 namespace {
 
 void emit_calls(Parser& p, int x, BlockIndex block, IdentIndex callee) {
-    p.code_.gen2(Op::calls, x, p.tables_.block(block).paramsize - 1);
+    p.code.gen2(Op::calls, x, p.tables.block(block).paramsize - 1);
     if (p.level() > p.identifier(callee).lev)
-        p.code_.gen2(Op::updis, p.identifier(callee).lev, p.level());
+        p.code.gen2(Op::updis, p.identifier(callee).lev, p.level());
 }
 
 } // namespace
@@ -59,13 +59,13 @@ void compile_monitor_call(Parser& p, IdentIndex unit) {
     p.expect(Period, Error::PeriodExpected);
     if (!p.at_identifier())
         return;
-    const IdentIndex routine = p.tables_.search_chain(p.scanner_.cur_ident(), p.identifier(unit).ref);
+    const IdentIndex routine = p.tables.search_chain(p.scanner.cur_ident(), p.identifier(unit).ref);
     const ObjectKind kind = p.identifier(routine).object;
     if (!p.require(kind == ObjectKind::Monproc || kind == ObjectKind::Xgrdproc, Error::Undeclared))
         return;
     check_call_statement(p, p.identifier(routine));
 
-    const bool from_outside = unit != p.unit_.current_unit;
+    const bool from_outside = unit != p.unit.current_unit;
     if (from_outside)
         emit_unit_entry(p, unit);
     p.next_symbol();
@@ -73,7 +73,7 @@ void compile_monitor_call(Parser& p, IdentIndex unit) {
     if (!from_outside)
         return;
     if (p.identifier(unit).type == TypeCode::Monvar)
-        p.code_.gen0(Op::exmon);
+        p.code.gen0(Op::exmon);
     else
         emit_resource_exit(p, unit, false);
 }
@@ -86,12 +86,12 @@ void check_call_statement(Parser& p, const IdentEntry& routine) {
 
 void emit_unit_entry(Parser& p, IdentIndex unit) {
     load_frame_address(p, p.identifier(unit));
-    p.code_.gen0(Op::enmon);
+    p.code.gen0(Op::enmon);
 }
 
 void emit_resource_exit(Parser& p, IdentIndex resource, bool after_requeue) {
-    p.code_.gen1(Op::prcnd, p.identifier(resource).aux);
-    p.code_.gen2(Op::prxit, after_requeue ? 1 : 0, 0);
+    p.code.gen1(Op::prcnd, p.identifier(resource).aux);
+    p.code.gen2(Op::prxit, after_requeue ? 1 : 0, 0);
 }
 
 // [ <indices> ] . <entry name> [ <arguments> ], after the name of a process variable
@@ -105,9 +105,9 @@ void compile_entry_call(Parser& p, SymbolSet follow, IdentIndex process) {
     if (!entry.is(TypeCode::Entry))
         return p.skip_to(follow + Semicolon, Error::MalformedEntryCall);
 
-    const BlockEntry& parameters = p.tables_.block(entry.ref);
+    const BlockEntry& parameters = p.tables.block(entry.ref);
     compile_actual_parameters(p, parameters.owner, parameters.lastparam);
-    p.code_.gen1(Op::ecall, parameters.paramsize);
+    p.code.gen1(Op::ecall, parameters.paramsize);
 }
 
 namespace {
@@ -137,10 +137,10 @@ void compile_value_argument(Parser& p, SymbolSet follow, Item formal) {
         widen(p, actual, 0);
     if (actual != formal)
         p.require(actual.failed(), Error::Type);
-    else if (const auto size = p.tables_.structure_size(actual))
-        p.code_.gen1(Op::ldblk, *size);
+    else if (const auto size = p.tables.structure_size(actual))
+        p.code.gen1(Op::ldblk, *size);
     else if (actual.is(TypeCode::Process))
-        p.code_.gen_typed0(Op::rpadr, TypeCode::Process);
+        p.code.gen_typed0(Op::rpadr, TypeCode::Process);
 }
 
 void compile_var_argument(Parser& p, SymbolSet follow, Item formal) {

@@ -22,7 +22,7 @@ Constant compile_constant(Parser& p, SymbolSet stop) {
 
     Constant constant;
     if (p.at(CharLiteral)) {
-        constant = {{TypeCode::Char}, p.scanner_.cur_int()};
+        constant = {{TypeCode::Char}, p.scanner.cur_int()};
         p.next_symbol();
     } else {
         constant = compile_signed_constant(p, stop);
@@ -41,8 +41,8 @@ Constant compile_signed_constant(Parser& p, SymbolSet stop) {
     Constant constant;
     switch (p.cur_symbol()) {
     case Identifier: constant = named_constant(p, is_signed); break;
-    case IntLiteral: constant = {{TypeCode::Integer}, p.scanner_.cur_int()}; break;
-    case RealLiteral: constant = {{TypeCode::Real}, 0, p.scanner_.cur_real()}; break;
+    case IntLiteral: constant = {{TypeCode::Integer}, p.scanner.cur_int()}; break;
+    case RealLiteral: constant = {{TypeCode::Real}, 0, p.scanner.cur_real()}; break;
     default: p.skip_to(stop, Error::UnexpectedSymbol); return {};
     }
     p.next_symbol();
@@ -58,11 +58,11 @@ Constant named_constant(Parser& p, bool is_signed) {
         return {};
     const IdentEntry& entry = p.identifier(index);
     // In "const n = n" the name is in the table already, but has no value yet.
-    if (!p.require(entry.object == ObjectKind::Constant && index != p.constant_being_defined_, Error::ConstantExpected))
+    if (!p.require(entry.object == ObjectKind::Constant && index != p.constant_being_defined, Error::ConstantExpected))
         return {};
     p.require(!is_signed || numeric_types.contains(entry.type), Error::Type);
     if (entry.type == TypeCode::Real)
-        return {item_of(entry), 0, p.literals_.real(entry.adr)};
+        return {item_of(entry), 0, p.literals.real(entry.adr)};
     return {item_of(entry), entry.adr};
 }
 
@@ -82,13 +82,13 @@ void compile_at_clause(Parser& p, std::optional<IdentIndex> mapped, SymbolSet fo
 }
 
 void enter_interrupt(Parser& p, IdentIndex mapped, int size, int& data_offset) {
-    capacity::interrupts.require_room(std::ssize(p.interrupts_));
-    p.interrupts_.push_back({mapped, p.identifier(mapped).adr});
+    capacity::interrupts.require_room(std::ssize(p.interrupts));
+    p.interrupts.push_back({mapped, p.identifier(mapped).adr});
     p.identifier(mapped).adr = p.allocate_offset(size, data_offset);
 }
 
 std::vector<Interrupt>::const_iterator find_interrupt(const Parser& p, IdentIndex mapped) {
-    return std::ranges::find(p.interrupts_, mapped, &Interrupt::identifier);
+    return std::ranges::find(p.interrupts, mapped, &Interrupt::identifier);
 }
 
 } // namespace zelvan::compiler

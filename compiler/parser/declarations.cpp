@@ -23,13 +23,13 @@ void compile_const_part(Parser& p) {
     p.check_symbol(Identifier, block_start, Error::IdentifierExpected);
     while (p.at(Identifier)) {
         const auto defined = begin_definition(p, ObjectKind::Constant);
-        const Scoped defining{p.constant_being_defined_, defined.value_or(no_identifier)};
+        const Scoped defining{p.constant_being_defined, defined.value_or(no_identifier)};
         const Constant constant = compile_constant(p, p.block_stop() + definition_follow);
         if (defined) {
             IdentEntry& entry = p.identifier(*defined);
             set_type(entry, constant.item);
             entry.adr =
-                to_word(constant.item.is(TypeCode::Real) ? p.literals_.enter_real(constant.real) : constant.value);
+                to_word(constant.item.is(TypeCode::Real) ? p.literals.enter_real(constant.real) : constant.value);
         }
         p.check_semicolon();
     }
@@ -57,7 +57,7 @@ namespace {
 
 // <name> =
 std::optional<IdentIndex> begin_definition(Parser& p, ObjectKind object) {
-    const auto defined = p.enter_identifier(p.scanner_.cur_ident(), object);
+    const auto defined = p.enter_identifier(p.scanner.cur_ident(), object);
     p.next_symbol();
     p.expect(Equal, Error::EqualExpected);
     return defined;
@@ -74,8 +74,8 @@ void compile_var_part(Parser& p, int& data_offset) {
         p.expect(Colon, Error::ColonExpected);
         const SizedType type = compile_type(p, p.block_stop() + definition_follow);
         check_type_placement(p, type.item);
-        if (p.tables_.contains_kind(TypeCode::Condition, type.item))
-            p.require(p.unit_.current_unit != no_identifier, Error::Level);
+        if (p.tables.contains_kind(TypeCode::Condition, type.item))
+            p.require(p.unit.current_unit != no_identifier, Error::Level);
         for (const IdentIndex variable : group)
             place_variable(p, variable, type, data_offset);
         p.check_semicolon();
@@ -102,21 +102,21 @@ void place_variable(Parser& p, IdentIndex variable, SizedType type, int& data_of
     set_type(entry, type.item);
     entry.nrm = true;
     if (entry.object != ObjectKind::Address) {
-        if (p.unit_.current_unit != no_identifier && p.level() == unit_level)
+        if (p.unit.current_unit != no_identifier && p.level() == unit_level)
             entry.lev = main_level;
         entry.adr = p.allocate_offset(type.size, data_offset);
     } else if (type.item.is(TypeCode::Semaphore) || type.item.is(TypeCode::Channel)) {
         enter_interrupt(p, variable, type.size, data_offset);
     } else {
-        p.require(!p.tables_.contains_kind(synchronising_types + TypeCode::Process, type.item), Error::MustNotBeMapped);
+        p.require(!p.tables.contains_kind(synchronising_types + TypeCode::Process, type.item), Error::MustNotBeMapped);
     }
 }
 
 // What processes wait on has to outlive them all.
 void check_type_placement(Parser& p, Item type) {
-    if (p.tables_.contains_kind({TypeCode::Semaphore, TypeCode::Channel, TypeCode::Process}, type))
+    if (p.tables.contains_kind({TypeCode::Semaphore, TypeCode::Channel, TypeCode::Process}, type))
         p.require(p.level() == main_level, Error::Level);
-    if (p.tables_.contains_kind(TypeCode::Condition, type))
+    if (p.tables.contains_kind(TypeCode::Condition, type))
         p.require(p.level() == main_level || (p.level() == unit_level && p.inside(TypeCode::Monvar)), Error::Level);
 }
 
@@ -164,7 +164,7 @@ std::optional<SizedType> compile_parameter_type(Parser& p, bool by_value) {
     const SizedType type = type_named_by(p.identifier(index));
     if (!by_value)
         return SizedType{type.item, 1};
-    p.require(!p.tables_.contains_kind(synchronising_types, type.item), Error::MustBeVarParameter);
+    p.require(!p.tables.contains_kind(synchronising_types, type.item), Error::MustBeVarParameter);
     return type;
 }
 
@@ -175,12 +175,12 @@ void compile_routine(Parser& p) {
     const ObjectKind kind = p.take_symbol() == Function ? ObjectKind::Function : ObjectKind::Procedure;
     const IdentIndex routine = declare_routine(p, kind);
     p.next_symbol();
-    p.compile_block(p.block_stop() + Semicolon, kind, routine);
+    compile_block(p, p.block_stop() + Semicolon, kind, routine);
     if (p.identifier(routine).nrm) {
         if (kind == ObjectKind::Function)
-            p.code_.gen_typed0(Op::rfunc, p.identifier(routine).type);
+            p.code.gen_typed0(Op::rfunc, p.identifier(routine).type);
         else
-            p.code_.gen0(Op::rproc);
+            p.code.gen0(Op::rproc);
     }
     p.expect(Semicolon, Error::SemicolonExpected);
 }
@@ -189,7 +189,7 @@ namespace {
 
 IdentIndex declare_routine(Parser& p, ObjectKind kind) {
     const Name name = p.current_name();
-    const IdentIndex earlier = p.tables_.search_chain(name, p.tables_.innermost_block());
+    const IdentIndex earlier = p.tables.search_chain(name, p.tables.innermost_block());
     if (missing_body(p.identifier(earlier))) {
         p.require(p.identifier(earlier).object == kind, Error::Duplicated);
         return earlier;

@@ -51,7 +51,7 @@ Item compile_expression(Parser& p, SymbolSet follow) {
     if (relation != In)
         emit_comparison(p, comparison_for(relation), left, right);
     else if (require_operands(p, left.is(TypeCode::Integer) && right.is(TypeCode::Bitset), left, right))
-        p.code_.gen0(Op::btest);
+        p.code.gen0(Op::btest);
     return {TypeCode::Boolean};
 }
 
@@ -67,7 +67,7 @@ void emit_comparison(Parser& p, Op comparison, Item left, Item right) {
     widen_to_match(p, left, right);
     require_operands(p, left == right, left, right);
     if (left.type == right.type)
-        p.code_.gen_typed0(comparison, left.type);
+        p.code.gen_typed0(comparison, left.type);
 }
 
 // <signed term> { <adding operator> <term> }
@@ -85,7 +85,7 @@ Item compile_signed_term(Parser& p, SymbolSet follow) {
     const Symbol sign = p.take_symbol();
     const Item term = compile_term(p, follow);
     if (p.require(numeric_types.contains(term.type) || term.failed(), Error::Type) && sign == Minus)
-        p.code_.gen_typed0(Op::negat, term.type);
+        p.code.gen_typed0(Op::negat, term.type);
     return term;
 }
 
@@ -118,14 +118,14 @@ Item emit_operator(Parser& p, Symbol symbol, Item left, Item right) {
 Item emit_arithmetic(Parser& p, Op on_numbers, Op on_bitsets, Item left, Item right) {
     const Item result{result_type(p, left, right)};
     if (!result.failed())
-        p.code_.gen_typed0(result.is(TypeCode::Bitset) ? on_bitsets : on_numbers, result.type);
+        p.code.gen_typed0(result.is(TypeCode::Bitset) ? on_bitsets : on_numbers, result.type);
     return result;
 }
 
 Item emit_typed_operator(Parser& p, Op op, TypeCode operands, Item left, Item right) {
     if (!require_operands(p, left.is(operands) && right.is(operands), left, right))
         return {};
-    p.code_.gen_typed0(op, operands);
+    p.code.gen_typed0(op, operands);
     return {operands};
 }
 
@@ -149,7 +149,7 @@ bool require_operands(Parser& p, bool fit, Item left, Item right) {
 // If the operand is an integer, makes it a real. It lies `depth` cells below the top of the stack.
 void widen(Parser& p, Item& operand, int depth) {
     if (operand.is(TypeCode::Integer)) {
-        p.code_.gen1(Op::float_, depth);
+        p.code.gen1(Op::float_, depth);
         operand.type = TypeCode::Real;
     }
 }
@@ -181,9 +181,9 @@ Item compile_factor(Parser& p, SymbolSet follow) {
 // <literal> | <named operand> | not <factor> | ( <expression> ) | <set literal>
 Item compile_operand(Parser& p, SymbolSet follow) {
     switch (p.cur_symbol()) {
-    case IntLiteral: return compile_literal(p, TypeCode::Integer, p.scanner_.cur_int());
-    case CharLiteral: return compile_literal(p, TypeCode::Char, p.scanner_.cur_int());
-    case RealLiteral: return compile_literal(p, TypeCode::Real, p.literals_.enter_real(p.scanner_.cur_real()));
+    case IntLiteral: return compile_literal(p, TypeCode::Integer, p.scanner.cur_int());
+    case CharLiteral: return compile_literal(p, TypeCode::Char, p.scanner.cur_int());
+    case RealLiteral: return compile_literal(p, TypeCode::Real, p.literals.enter_real(p.scanner.cur_real()));
     case Identifier: return compile_named_operand(p, follow);
     case Not: return compile_negation(p, follow);
     case LeftParen: return compile_parenthesised(p, follow);
@@ -194,7 +194,7 @@ Item compile_operand(Parser& p, SymbolSet follow) {
 } // namespace
 
 Item compile_literal(Parser& p, TypeCode type, int value) {
-    p.code_.gen_typed1(Op::ldcon, value, type);
+    p.code.gen_typed1(Op::ldcon, value, type);
     p.next_symbol();
     return {type};
 }
@@ -206,7 +206,7 @@ Item compile_named_operand(Parser& p, SymbolSet follow) {
     const IdentIndex index = p.take_identifier();
     IdentEntry& entry = p.identifier(index);
     switch (entry.object) {
-    case ObjectKind::Constant: p.code_.gen_typed1(Op::ldcon, entry.adr, entry.type); return item_of(entry);
+    case ObjectKind::Constant: p.code.gen_typed1(Op::ldcon, entry.adr, entry.type); return item_of(entry);
     case ObjectKind::Variable:
     case ObjectKind::Address: return compile_variable_factor(p, follow, entry);
     case ObjectKind::Function:
@@ -223,7 +223,7 @@ Item compile_negation(Parser& p, SymbolSet follow) {
     p.next_symbol();
     const Item operand = compile_factor(p, follow);
     if (operand.is(TypeCode::Boolean))
-        p.code_.gen_typed0(Op::notop, TypeCode::Boolean);
+        p.code.gen_typed0(Op::notop, TypeCode::Boolean);
     else
         p.require(operand.failed(), Error::Type);
     return operand;
@@ -248,12 +248,12 @@ Item compile_set_literal(Parser& p, SymbolSet follow) {
     bool all_integers = true;
     const auto compile_element = [&] {
         all_integers = compile_expression(p, follow).is(TypeCode::Integer) && all_integers;
-        p.code_.gen0(Op::powr2);
+        p.code.gen0(Op::powr2);
     };
     compile_element();
     while (p.consume(Comma)) {
         compile_element();
-        p.code_.gen_typed0(Op::iorop, TypeCode::Bitset);
+        p.code.gen_typed0(Op::iorop, TypeCode::Bitset);
     }
     p.require(all_integers, Error::SetLiteral);
     p.expect(RightBracket, Error::RightBracketExpected);

@@ -48,11 +48,11 @@ bool Parser::at_identifier() {
 }
 
 Name Parser::current_name() {
-    return at_identifier() ? scanner_.cur_ident() : blank_name;
+    return at_identifier() ? scanner.cur_ident() : blank_name;
 }
 
 IdentIndex Parser::locate_identifier() {
-    const IdentIndex index = tables_.search_levels(scanner_.cur_ident());
+    const IdentIndex index = tables.search_levels(scanner.cur_ident());
     require(index != no_identifier, Error::Undeclared);
     return index;
 }
@@ -64,7 +64,7 @@ IdentIndex Parser::take_identifier() {
 }
 
 std::optional<IdentIndex> Parser::enter_identifier(Name name, ObjectKind object) {
-    const auto index = tables_.enter_identifier(name, object);
+    const auto index = tables.enter_identifier(name, object);
     require(index.has_value(), Error::Duplicated);
     return index;
 }
@@ -72,7 +72,7 @@ std::optional<IdentIndex> Parser::enter_identifier(Name name, ObjectKind object)
 // A block needs an owner even when its name is taken, and the earlier holder of the name must stay as it is.
 IdentIndex Parser::enter_owner(Name name, ObjectKind object) {
     const auto entered = enter_identifier(name, object);
-    const IdentIndex owner = entered ? *entered : tables_.append_identifier(blank_name, object);
+    const IdentIndex owner = entered ? *entered : tables.append_identifier(blank_name, object);
     identifier(owner).nrm = true;
     return owner;
 }
@@ -80,7 +80,7 @@ IdentIndex Parser::enter_owner(Name name, ObjectKind object) {
 std::optional<IdentIndex> Parser::declare_name() {
     if (!at_identifier())
         return std::nullopt;
-    const auto index = enter_identifier(scanner_.cur_ident(), ObjectKind::Variable);
+    const auto index = enter_identifier(scanner.cur_ident(), ObjectKind::Variable);
     next_symbol();
     return index;
 }

@@ -1,4 +1,6 @@
 // Parses, checks and generates code in one pass of recursive descent, with a file for each area of the grammar.
+// This header holds the state of a parse, the moves that every rule makes, and the rules that one area calls in
+// another; each file keeps the rest of its rules to itself.
 //
 // No error stops it. Every rule is given the symbols that may follow it, and after an error passes symbols up to one
 // of those. Whether a rule reads the next symbol before or after it generates an instruction is not a matter of taste:
@@ -64,32 +66,27 @@ enum class ChannelUse { Statement, Alternative };
 /// The state of a parse, and the moves that every rule makes.
 class Parser {
 public:
-    Parser(Scanner& scanner, Tables& tables, LiteralPool& literals, CodeTable& code)
-        : scanner_{scanner}, tables_{tables}, literals_{literals}, code_{code} {}
+    Parser(Scanner& source, Tables& names, LiteralPool& pool, CodeTable& output)
+        : scanner{source}, tables{names}, literals{pool}, code{output} {}
 
-    /// Gives the program's name.
-    Name compile_heading();
-    void compile_main_block();
-
-    // parser.cpp: the moves that every rule makes
-    Symbol cur_symbol() const { return scanner_.cur_symbol(); }
+    Symbol cur_symbol() const { return scanner.cur_symbol(); }
     bool at(SymbolSet symbols) const { return symbols.contains(cur_symbol()); }
-    void next_symbol() { scanner_.next_symbol(); }
+    void next_symbol() { scanner.next_symbol(); }
     Symbol take_symbol();
     bool consume(Symbol symbol);
     bool expect(Symbol symbol, Error error);
     bool require(bool condition, Error error);
-    void mark_error(Error error) { scanner_.mark_error(error); }
-    void skip_to(SymbolSet stop, Error error) { scanner_.skip_to(stop, error); }
+    void mark_error(Error error) { scanner.mark_error(error); }
+    void skip_to(SymbolSet stop, Error error) { scanner.skip_to(stop, error); }
     void check_symbol(SymbolSet expected, SymbolSet follow, Error error);
     void check_semicolon();
     [[nodiscard]] Scoped<int> nest();
-    SymbolSet block_stop() const { return activation_->stop; }
-    int level() const { return tables_.level(); }
-    IdentEntry& identifier(IdentIndex index) { return tables_.identifier(index); }
-    BlockEntry& block_of(IdentIndex owner) { return tables_.block(identifier(owner).ref); }
-    /// Whether the unit being compiled is a monitor or a resource.
-    bool inside(TypeCode unit_kind) { return identifier(unit_.current_unit).type == unit_kind; }
+    SymbolSet block_stop() const { return activation->stop; }
+    int level() const { return tables.level(); }
+    IdentEntry& identifier(IdentIndex index) { return tables.identifier(index); }
+    BlockEntry& block_of(IdentIndex owner) { return tables.block(identifier(owner).ref); }
+    /// Whether the monitor or resource being compiled is one of this kind.
+    bool inside(TypeCode unit_kind) { return identifier(unit.current_unit).type == unit_kind; }
     bool at_identifier();
     Name current_name();
     IdentIndex locate_identifier();
@@ -99,103 +96,50 @@ public:
     std::optional<IdentIndex> declare_name();
     Word allocate_offset(int size, int& data_offset);
 
-    // blocks.cpp
-    void compile_block(SymbolSet stop, ObjectKind kind, IdentIndex owner);
-    BlockIndex open_block(IdentIndex owner, SymbolSet heading_start);
-    void compile_parameters(IdentIndex owner, int& data_offset);
-    void compile_result_type(IdentEntry& function);
-    void resume_block(IdentIndex owner);
-    void compile_provides(IdentIndex owner);
-    void compile_forward(IdentIndex owner);
-    void compile_body(IdentIndex owner);
-    void enter_any();
-    void compile_declarations(int& data_offset, GuardChain* guards, SymbolSet closers = {});
-    void compile_declaration(int& data_offset, GuardChain* guards);
-    void check_forward_resolved();
-    void compile_statement_part();
+    Scanner& scanner;
+    Tables& tables;
+    LiteralPool& literals;
+    CodeTable& code;
 
-    Scanner& scanner_;
-    Tables& tables_;
-    LiteralPool& literals_;
-    CodeTable& code_;
-
-    Activation* activation_ = nullptr;
-    Unit unit_;
-    std::vector<CodeIndex> unit_bodies_;
-    std::vector<Interrupt> interrupts_;
-    int queue_count_ = 0;
-    IdentIndex constant_being_defined_ = no_identifier;
-    bool in_process_ = false;
-    bool in_loop_ = false;
-    bool cobegin_seen_ = false;
-    bool cobegin_compiled_ = false;
+    Activation* activation = nullptr;
+    Unit unit;
+    std::vector<CodeIndex> unit_bodies; // the initialisations that the main program runs first
+    std::vector<Interrupt> interrupts;
+    int queue_count = 0; // of guarded procedures, which gives each queue its name
+    IdentIndex constant_being_defined = no_identifier;
+    bool in_process = false;
+    bool in_loop = false;
+    bool cobegin_seen = false;
+    bool cobegin_compiled = false;
 
 private:
     int nesting_ = 0;
 };
 
-// expressions.cpp
-Item compile_expression(Parser& p, SymbolSet follow);
-bool compile_expression_of(Parser& p, TypeCode type, SymbolSet follow);
-void widen(Parser& p, Item& operand, int depth);
-Item compile_literal(Parser& p, TypeCode type, int value);
+// The program, and the blocks of the program, its routines and its processes (blocks.cpp).
+/// Gives the program's name.
+Name compile_heading(Parser& p);
+void compile_main_block(Parser& p);
+void compile_block(Parser& p, SymbolSet stop, ObjectKind kind, IdentIndex owner);
+BlockIndex open_block(Parser& p, IdentIndex owner, SymbolSet heading_start);
+void compile_parameters(Parser& p, IdentIndex owner, int& data_offset);
+/// `guards` is given where guarded procedures belong.
+void compile_declarations(Parser& p, int& data_offset, GuardChain* guards, SymbolSet closers = {});
+void compile_declaration(Parser& p, int& data_offset, GuardChain* guards);
+void check_forward_resolved(Parser& p);
+void compile_statement_part(Parser& p);
 
-// variables.cpp
-bool is_variable(const IdentEntry& entry);
-void load_frame_address(Parser& p, const IdentEntry& variable);
-void load_address(Parser& p, const IdentEntry& variable, TypeSet mapped_with_cells = {});
-Item compile_variable_factor(Parser& p, SymbolSet follow, const IdentEntry& variable);
-Item compile_selector(Parser& p, SymbolSet follow, Item item);
+// Constants, and the clauses that map a name to an address (constants.cpp).
+Constant compile_constant(Parser& p, SymbolSet stop);
+void compile_at_clause(Parser& p, std::optional<IdentIndex> mapped, SymbolSet follow);
+void enter_interrupt(Parser& p, IdentIndex mapped, int size, int& data_offset);
+std::vector<Interrupt>::const_iterator find_interrupt(const Parser& p, IdentIndex mapped);
 
-// standard_functions.cpp
-Item compile_standard_function(Parser& p, SymbolSet follow, IdentEntry& function);
+// Type denoters (types.cpp).
+SizedType compile_type(Parser& p, SymbolSet stop);
+SizedType type_named_by(const IdentEntry& type_id);
 
-// standard_procedures.cpp
-void compile_standard_procedure(Parser& p, SymbolSet follow, StandardProcedure procedure);
-
-// statements.cpp
-void compile_statement(Parser& p, SymbolSet follow);
-void compile_statements(Parser& p, SymbolSet follow);
-void compile_further_statements(Parser& p, SymbolSet starters, SymbolSet follow);
-ControlVariable compile_loop_start(Parser& p, SymbolSet follow);
-void compile_loop_bound(Parser& p, SymbolSet follow, Item control);
-
-// select.cpp
-void compile_channel_operation(Parser& p, SymbolSet follow, IdentIndex channel, int ref, ChannelUse use);
-int mapped_offset(Parser& p, IdentIndex index);
-void compile_select(Parser& p, SymbolSet follow);
-void emit_empty_cell(Parser& p);
-void emit_kind_and_count(Parser& p, IdentIndex object, AlternativeKind kind, int count);
-/// The last two cells of a record that no replicator repeats, and the jump over the body that follows.
-ForwardJump finish_record(Parser& p);
-
-// accept.cpp
-void compile_accept(Parser& p, SymbolSet follow);
-std::optional<ForwardJump> compile_accept_alternative(Parser& p, SymbolSet follow);
-void compile_requeue(Parser& p);
-
-// calls.cpp
-void compile_call(Parser& p, IdentIndex routine);
-void compile_process_start(Parser& p, SymbolSet follow, IdentIndex variable);
-void compile_monitor_call(Parser& p, IdentIndex unit);
-void check_call_statement(Parser& p, const IdentEntry& routine);
-void emit_unit_entry(Parser& p, IdentIndex unit);
-void emit_resource_exit(Parser& p, IdentIndex resource, bool after_requeue);
-void compile_entry_call(Parser& p, SymbolSet follow, IdentIndex process);
-
-// units.cpp
-void compile_unit(Parser& p);
-bool mark_exported(Parser& p, Name name);
-void compile_guarded_procedure(Parser& p, GuardChain& guards);
-
-// processes.cpp
-void compile_process(Parser& p);
-void compile_entries(Parser& p);
-void match_parameter_list(Parser& p, IdentIndex declared);
-void match_provided_entries(Parser& p);
-void emit_entry_maps(Parser& p);
-
-// declarations.cpp
+// Declarations of constants, types, variables, parameters and routines (declarations.cpp).
 void compile_const_part(Parser& p);
 void compile_type_part(Parser& p);
 void compile_var_part(Parser& p, int& data_offset);
@@ -204,14 +148,64 @@ void compile_parameter_list(Parser& p, int frame_level, int& data_offset);
 void compile_routine(Parser& p);
 std::optional<Error> missing_body(const IdentEntry& entry);
 
-// types.cpp
-SizedType compile_type(Parser& p, SymbolSet stop);
-SizedType type_named_by(const IdentEntry& type_id);
+// Processes and their entries (processes.cpp).
+void compile_process(Parser& p);
+void compile_entries(Parser& p);
+void match_parameter_list(Parser& p, IdentIndex declared);
+void match_provided_entries(Parser& p);
+void emit_entry_maps(Parser& p);
 
-// constants.cpp
-Constant compile_constant(Parser& p, SymbolSet stop);
-void compile_at_clause(Parser& p, std::optional<IdentIndex> mapped, SymbolSet follow);
-void enter_interrupt(Parser& p, IdentIndex mapped, int size, int& data_offset);
-std::vector<Interrupt>::const_iterator find_interrupt(const Parser& p, IdentIndex mapped);
+// Monitors, resources and guarded procedures (units.cpp).
+void compile_unit(Parser& p);
+/// False unless the unit being compiled exports the name.
+bool mark_exported(Parser& p, Name name);
+void compile_guarded_procedure(Parser& p, GuardChain& guards);
+
+// Statements (statements.cpp).
+void compile_statement(Parser& p, SymbolSet follow);
+void compile_statements(Parser& p, SymbolSet follow);
+void compile_further_statements(Parser& p, SymbolSet starters, SymbolSet follow);
+ControlVariable compile_loop_start(Parser& p, SymbolSet follow);
+void compile_loop_bound(Parser& p, SymbolSet follow, Item control);
+
+// Channel operations, select, and the records of its alternatives (select.cpp).
+void compile_channel_operation(Parser& p, SymbolSet follow, IdentIndex channel, int ref, ChannelUse use);
+int mapped_offset(Parser& p, IdentIndex index);
+void compile_select(Parser& p, SymbolSet follow);
+void emit_empty_cell(Parser& p);
+void emit_kind_and_count(Parser& p, IdentIndex object, AlternativeKind kind, int count);
+/// The last two cells of a record that no replicator repeats. Gives the jump over the body that follows.
+ForwardJump finish_record(Parser& p);
+
+// Accept and requeue (accept.cpp).
+void compile_accept(Parser& p, SymbolSet follow);
+std::optional<ForwardJump> compile_accept_alternative(Parser& p, SymbolSet follow);
+void compile_requeue(Parser& p);
+
+// Calls, process starts and their arguments (calls.cpp).
+void compile_call(Parser& p, IdentIndex routine);
+void compile_process_start(Parser& p, SymbolSet follow, IdentIndex variable);
+void compile_monitor_call(Parser& p, IdentIndex unit);
+void check_call_statement(Parser& p, const IdentEntry& routine);
+void emit_unit_entry(Parser& p, IdentIndex unit);
+void emit_resource_exit(Parser& p, IdentIndex resource, bool after_requeue);
+void compile_entry_call(Parser& p, SymbolSet follow, IdentIndex process);
+
+// Variables and their parts (variables.cpp).
+bool is_variable(const IdentEntry& entry);
+void load_frame_address(Parser& p, const IdentEntry& variable);
+void load_address(Parser& p, const IdentEntry& variable, TypeSet mapped_with_cells = {});
+Item compile_variable_factor(Parser& p, SymbolSet follow, const IdentEntry& variable);
+Item compile_selector(Parser& p, SymbolSet follow, Item item);
+
+// Expressions (expressions.cpp).
+Item compile_expression(Parser& p, SymbolSet follow);
+bool compile_expression_of(Parser& p, TypeCode type, SymbolSet follow);
+void widen(Parser& p, Item& operand, int depth);
+Item compile_literal(Parser& p, TypeCode type, int value);
+
+// The predeclared functions and procedures (standard_functions.cpp, standard_procedures.cpp).
+Item compile_standard_function(Parser& p, SymbolSet follow, IdentEntry& function);
+void compile_standard_procedure(Parser& p, SymbolSet follow, StandardProcedure procedure);
 
 } // namespace zelvan::compiler

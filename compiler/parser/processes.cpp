@@ -22,15 +22,15 @@ void match_provided_entry(Parser& p);
 
 // process [ type ] <name> <block> ;
 void compile_process(Parser& p) {
-    if (p.require(!p.in_process_, Error::NotInProcess))
+    if (p.require(!p.in_process, Error::NotInProcess))
         p.require(p.level() == main_level, Error::Level);
-    const Scoped inside_process{p.in_process_, true};
+    const Scoped inside_process{p.in_process, true};
     p.next_symbol();
     const IdentIndex owner = declare_process(p, p.consume(Type));
     p.next_symbol();
-    p.compile_block(p.block_stop() + Semicolon, ObjectKind::Procedure, owner);
+    compile_block(p, p.block_stop() + Semicolon, ObjectKind::Procedure, owner);
     if (p.identifier(owner).nrm)
-        p.code_.gen2(Op::rproc, 1, 0);
+        p.code.gen2(Op::rproc, 1, 0);
     p.expect(Semicolon, Error::SemicolonExpected);
 }
 
@@ -39,7 +39,7 @@ namespace {
 // Gives the process type that owns the block to come: a new one, or the one that "provides" has announced.
 IdentIndex declare_process(Parser& p, bool is_type) {
     const Name name = p.current_name();
-    const IdentIndex found = p.tables_.search_levels(name);
+    const IdentIndex found = p.tables.search_levels(name);
     if (found == no_identifier || p.identifier(found).lev != p.level())
         return enter_process(p, name, is_type);
 
@@ -59,9 +59,9 @@ IdentIndex enter_process(Parser& p, Name name, bool is_type) {
     IdentIndex owner = p.enter_owner(name, is_type ? ObjectKind::TypeId : ObjectKind::Variable);
     if (!is_type) {
         IdentEntry& variable = p.identifier(owner);
-        set_type(variable, {TypeCode::Process, p.tables_.lastblock() + 1});
-        variable.adr = p.allocate_offset(cell_counts::process_variable, p.activation_->data_offset);
-        owner = p.tables_.append_identifier(hidden_type_name, ObjectKind::TypeId);
+        set_type(variable, {TypeCode::Process, p.tables.lastblock() + 1});
+        variable.adr = p.allocate_offset(cell_counts::process_variable, p.activation->data_offset);
+        owner = p.tables.append_identifier(hidden_type_name, ObjectKind::TypeId);
     }
     p.identifier(owner).type = TypeCode::Process;
     p.identifier(owner).nrm = true;
@@ -74,7 +74,7 @@ IdentIndex enter_process(Parser& p, Name name, bool is_type) {
 void compile_entries(Parser& p) {
     while (p.consume(Entry))
         if (p.at_identifier())
-            compile_entry(p, p.activation_->data_offset);
+            compile_entry(p, p.activation->data_offset);
 }
 
 namespace {
@@ -82,9 +82,9 @@ namespace {
 // <name> [ at <constant> ] [ <parameters> ] ;
 // The parameters have a scope of their own, but their cells follow the entry's in the frame of the process.
 void compile_entry(Parser& p, int& data_offset) {
-    const IdentIndex entry = p.enter_owner(p.scanner_.cur_ident(), ObjectKind::Variable);
+    const IdentIndex entry = p.enter_owner(p.scanner.cur_ident(), ObjectKind::Variable);
     p.next_symbol();
-    set_type(p.identifier(entry), {TypeCode::Entry, p.tables_.enter_block()});
+    set_type(p.identifier(entry), {TypeCode::Entry, p.tables.enter_block()});
     compile_at_clause(p, entry, constant_start);
     if (p.identifier(entry).object == ObjectKind::Address)
         enter_interrupt(p, entry, cell_counts::entry, data_offset);
@@ -93,10 +93,10 @@ void compile_entry(Parser& p, int& data_offset) {
 
     const int first_parameter = data_offset;
     if (p.at(LeftParen)) {
-        const Tables::Scope scope{p.tables_, p.identifier(entry).ref};
+        const Tables::Scope scope{p.tables, p.identifier(entry).ref};
         compile_parameter_list(p, p.identifier(entry).lev, data_offset);
     }
-    p.block_of(entry).lastparam = to_word(p.tables_.lastident());
+    p.block_of(entry).lastparam = to_word(p.tables.lastident());
     p.block_of(entry).paramsize = to_word(data_offset - first_parameter);
     p.expect(Semicolon, Error::SemicolonExpected);
 }
@@ -126,14 +126,14 @@ bool match_parameter_group(Parser& p, IdentIndex& parameter) {
     const bool by_value = !p.consume(Var);
     std::vector<Name> names;
     do {
-        names.push_back(p.scanner_.cur_ident());
+        names.push_back(p.scanner.cur_ident());
         p.next_symbol();
     } while (p.consume(Comma));
 
     p.expect(Colon, Error::ColonExpected);
     Item type;
     if (p.at_identifier()) {
-        const IdentEntry& named = p.identifier(p.tables_.search_levels(p.scanner_.cur_ident()));
+        const IdentEntry& named = p.identifier(p.tables.search_levels(p.scanner.cur_ident()));
         p.require(named.object == ObjectKind::TypeId, Error::UnexpectedSymbol);
         type = item_of(named);
         p.next_symbol();
@@ -141,7 +141,7 @@ bool match_parameter_group(Parser& p, IdentIndex& parameter) {
 
     bool matches = true;
     for (const Name& name : names) {
-        if (++parameter > p.tables_.lastident()) {
+        if (++parameter > p.tables.lastident()) {
             matches = false;
             continue;
         }
@@ -155,7 +155,7 @@ bool match_parameter_group(Parser& p, IdentIndex& parameter) {
 
 // { entry <restated entry> ; }; an entry's aux is set for as long as it is still to come
 void match_provided_entries(Parser& p) {
-    std::vector<IdentIndex> entries = p.tables_.chain(p.tables_.innermost_block());
+    std::vector<IdentIndex> entries = p.tables.chain(p.tables.innermost_block());
     std::erase_if(entries, [&p](IdentIndex index) { return p.identifier(index).type != TypeCode::Entry; });
     for (const IdentIndex entry : entries)
         p.identifier(entry).aux = 1;
@@ -175,7 +175,7 @@ void match_provided_entry(Parser& p) {
     const SymbolSet next_entry = p.block_stop() + Semicolon + Entry;
     if (!p.at(Identifier))
         return p.skip_to(next_entry, Error::IdentifierExpected);
-    const IdentIndex entry = p.tables_.search_chain(p.scanner_.cur_ident(), p.tables_.innermost_block());
+    const IdentIndex entry = p.tables.search_chain(p.scanner.cur_ident(), p.tables.innermost_block());
     p.next_symbol();
     if (p.identifier(entry).type != TypeCode::Entry)
         return p.skip_to(next_entry, Error::NotProvided);
@@ -186,15 +186,15 @@ void match_provided_entry(Parser& p) {
     if (p.consume(At))
         restated = compile_constant(p, p.block_stop() + Semicolon + End).value;
     const auto mapping = find_interrupt(p, entry);
-    p.require(mapping == p.interrupts_.end() ? !restated : restated == mapping->address, Error::ProvidesMismatch);
+    p.require(mapping == p.interrupts.end() ? !restated : restated == mapping->address, Error::ProvidesMismatch);
 }
 
 } // namespace
 
 void emit_entry_maps(Parser& p) {
-    for (const IdentIndex index : p.tables_.chain(p.tables_.innermost_block()))
+    for (const IdentIndex index : p.tables.chain(p.tables.innermost_block()))
         if (p.identifier(index).type == TypeCode::Entry && p.identifier(index).object == ObjectKind::Address)
-            p.code_.gen1(Op::enmap, static_cast<int>(find_interrupt(p, index) - p.interrupts_.begin()));
+            p.code.gen1(Op::enmap, static_cast<int>(find_interrupt(p, index) - p.interrupts.begin()));
 }
 
 } // namespace zelvan::compiler

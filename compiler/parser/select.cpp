@@ -42,7 +42,7 @@ void compile_channel_operation(Parser& p, SymbolSet follow, IdentIndex channel, 
         return p.skip_to(Semicolon, Error::UnexpectedSymbol);
     const bool sends = p.take_symbol() == Send;
     const std::optional<Item> operand = sends ? compile_expression(p, follow + Else) : compile_destination(p, follow);
-    const auto [element, size] = p.tables_.channel_element(ref);
+    const auto [element, size] = p.tables.channel_element(ref);
     if (!operand || !p.require(*operand == element, Error::Type))
         return;
 
@@ -51,9 +51,9 @@ void compile_channel_operation(Parser& p, SymbolSet follow, IdentIndex channel, 
             simple_types.contains(element.type) ? AlternativeKind::WriteValue : AlternativeKind::WriteBlock;
         emit_kind_and_count(p, channel, sends ? write : AlternativeKind::Read, size);
     } else if (sends) {
-        p.code_.gen_typed2(Op::chnwr, mapped_offset(p, channel), size, element.type);
+        p.code.gen_typed2(Op::chnwr, mapped_offset(p, channel), size, element.type);
     } else {
-        p.code_.gen2(Op::chnrd, mapped_offset(p, channel), size);
+        p.code.gen2(Op::chnrd, mapped_offset(p, channel), size);
     }
 }
 
@@ -103,7 +103,7 @@ void compile_select(Parser& p, SymbolSet follow) {
 
     const SelectMode without_terminate = p.at(Else) ? SelectMode::Else : SelectMode::Plain;
     const SelectMode mode = select.terminate_seen ? SelectMode::Terminate : without_terminate;
-    p.code_.gen2(Op::sel0, by_priority ? 1 : 0, static_cast<int>(mode));
+    p.code.gen2(Op::sel0, by_priority ? 1 : 0, static_cast<int>(mode));
     if (p.at(Else)) {
         p.require(!select.terminate_seen && !select.timeout_seen, Error::ExclusiveAlternatives);
         p.next_symbol();
@@ -112,7 +112,7 @@ void compile_select(Parser& p, SymbolSet follow) {
     }
     p.expect(End, Error::EndExpected);
     for (const ForwardJump exit : select.exit_table)
-        p.code_.land(exit);
+        p.code.land(exit);
 }
 
 namespace {
@@ -133,14 +133,14 @@ void compile_alternative(Parser& p, SymbolSet follow, SelectStatement& select) {
 
     const std::optional<ForwardJump> past_body = compile_event(p, follow, select, replicator ? &*replicator : nullptr);
     if (replicator)
-        p.code_.gen_typed2(Op::rep1c, replicator->variable.lev, replicator->variable.adr, replicator->type);
+        p.code.gen_typed2(Op::rep1c, replicator->variable.lev, replicator->variable.adr, replicator->type);
     compile_further_statements(p, statement_start + Identifier, follow + Or + End + Else);
     capacity::alternatives.require_room(std::ssize(select.exit_table));
-    select.exit_table.push_back(p.code_.jump(Op::jmpuc));
+    select.exit_table.push_back(p.code.jump(Op::jmpuc));
 
     for (const std::optional<ForwardJump>& to_next : {when_closed, past_body})
         if (to_next)
-            p.code_.land(*to_next);
+            p.code.land(*to_next);
     if (replicator)
         compile_replicate_tail(p, *replicator);
 }
@@ -150,7 +150,7 @@ ForwardJump compile_when_guard(Parser& p, SymbolSet follow) {
     p.next_symbol();
     compile_expression_of(p, TypeCode::Boolean, follow + Becomes + Arrow);
     p.expect(Arrow, Error::UnexpectedSymbol);
-    return p.code_.jump(Op::jmpiz);
+    return p.code.jump(Op::jmpiz);
 }
 
 // <channel alternative> | <accept> | <timeout>; pushes its record, and gives the jump over the body that follows
@@ -202,13 +202,13 @@ void compile_terminate(Parser& p, SelectStatement& select) {
 }
 
 void emit_record_cell(Parser& p, RecordCell cell, int value) {
-    p.code_.gen2(Op::sel1, static_cast<int>(cell), value);
+    p.code.gen2(Op::sel1, static_cast<int>(cell), value);
 }
 
 } // namespace
 
 void emit_empty_cell(Parser& p) {
-    p.code_.gen_typed1(Op::ldcon, 0, TypeCode::Integer);
+    p.code.gen_typed1(Op::ldcon, 0, TypeCode::Integer);
 }
 
 void emit_kind_and_count(Parser& p, IdentIndex object, AlternativeKind kind, int count) {
@@ -224,14 +224,14 @@ namespace {
 
 // The last two cells of a record: where the body begins, and for which value of the replicator.
 ForwardJump finish_record(Parser& p, const Replicator* replicator) {
-    const ForwardJump resume{p.code_.code_count()};
+    const ForwardJump resume{p.code.code_count()};
     emit_record_cell(p, RecordCell::Resume, 0);
     if (replicator != nullptr)
-        p.code_.gen_typed2(Op::ldval, replicator->variable.lev, replicator->variable.adr, replicator->type);
+        p.code.gen_typed2(Op::ldval, replicator->variable.lev, replicator->variable.adr, replicator->type);
     else
         emit_empty_cell(p);
-    const ForwardJump past_body = p.code_.jump(Op::jmpuc);
-    p.code_.land(resume);
+    const ForwardJump past_body = p.code.jump(Op::jmpuc);
+    p.code.land(resume);
     return past_body;
 }
 
@@ -239,21 +239,21 @@ ForwardJump finish_record(Parser& p, const Replicator* replicator) {
 Replicator compile_replicate_head(Parser& p, SymbolSet follow) {
     const auto [index, control] = compile_loop_start(p, follow);
     const IdentEntry& variable = p.identifier(index);
-    p.code_.gen_typed0(Op::store, control.type);
-    const CodeIndex test = p.code_.code_count();
-    p.code_.gen_typed2(Op::ldval, variable.lev, variable.adr, control.type);
+    p.code.gen_typed0(Op::store, control.type);
+    const CodeIndex test = p.code.code_count();
+    p.code.gen_typed2(Op::ldval, variable.lev, variable.adr, control.type);
     p.expect(To, Error::ToExpected);
     compile_loop_bound(p, follow + Do + When + Replicate, control);
-    p.code_.gen_typed0(Op::relle, control.type);
-    const ForwardJump exit = p.code_.jump(Op::jmpiz);
+    p.code.gen_typed0(Op::relle, control.type);
+    const ForwardJump exit = p.code.jump(Op::jmpiz);
     p.expect(Replicate, Error::ReplicateExpected);
     return {variable, control.type, test, exit};
 }
 
 void compile_replicate_tail(Parser& p, const Replicator& replicator) {
-    p.code_.gen2(Op::ldadr, replicator.variable.lev, replicator.variable.adr);
-    p.code_.gen_typed1(Op::rep2c, replicator.test, replicator.type);
-    p.code_.land(replicator.exit);
+    p.code.gen2(Op::ldadr, replicator.variable.lev, replicator.variable.adr);
+    p.code.gen_typed1(Op::rep2c, replicator.test, replicator.type);
+    p.code.land(replicator.exit);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ void emit_range_guard(Parser& p, StandardFunction function, Item argument);
 Item compile_standard_function(Parser& p, SymbolSet follow, IdentEntry& function) {
     const TypeSet accepted = argument_types(static_cast<StandardFunction>(function.adr));
     if (accepted.empty()) {
-        p.code_.gen_typed1(Op::stfun, function.adr, function.type);
+        p.code.gen_typed1(Op::stfun, function.adr, function.type);
         return {function.type};
     }
 
@@ -64,14 +64,14 @@ void emit_standard_function(Parser& p, IdentEntry& function, Item argument) {
     } else if (number >= Round && number <= Arctan) {
         widen(p, argument, 0);
     }
-    p.code_.gen_typed1(Op::stfun, static_cast<int>(number), function.type);
+    p.code.gen_typed1(Op::stfun, static_cast<int>(number), function.type);
 }
 
 // The last value has no successor, and the first no predecessor.
 void emit_range_guard(Parser& p, StandardFunction function, Item argument) {
     const TypeCode tag = argument.is(TypeCode::Enumeration) ? TypeCode::Integer : argument.type;
     if (function == Pred)
-        return p.code_.gen_typed1(Op::lobnd, (argument.is(TypeCode::Integer) ? -maxint : 0) + 1, tag);
+        return p.code.gen_typed1(Op::lobnd, (argument.is(TypeCode::Integer) ? -maxint : 0) + 1, tag);
 
     int last = maxint;
     if (argument.is(TypeCode::Boolean))
@@ -79,8 +79,8 @@ void emit_range_guard(Parser& p, StandardFunction function, Item argument) {
     else if (argument.is(TypeCode::Char))
         last = last_char;
     else if (argument.is(TypeCode::Enumeration))
-        last = p.tables_.highest_ordinal(argument.ref);
-    p.code_.gen_typed1(Op::hibnd, last - 1, tag);
+        last = p.tables.highest_ordinal(argument.ref);
+    p.code.gen_typed1(Op::hibnd, last - 1, tag);
 }
 
 } // namespace

@@ -27,9 +27,9 @@ void compile_integer_request(Parser& p, SymbolSet follow, Op op);
 void compile_standard_procedure(Parser& p, SymbolSet follow, StandardProcedure procedure) {
     switch (procedure) {
     case Read: return compile_io_list(p, follow, compile_read_item);
-    case Readln: compile_io_list(p, follow, compile_read_item); return p.code_.gen0(Op::rdlin);
+    case Readln: compile_io_list(p, follow, compile_read_item); return p.code.gen0(Op::rdlin);
     case Write: return compile_io_list(p, follow, compile_write_item);
-    case Writeln: compile_io_list(p, follow, compile_write_item); return p.code_.gen0(Op::wrlin);
+    case Writeln: compile_io_list(p, follow, compile_write_item); return p.code.gen0(Op::wrlin);
     case Wait:
     case Signal:
     case Delay:
@@ -59,7 +59,7 @@ void compile_read_item(Parser& p, SymbolSet follow) {
         load_address(p, p.identifier(index));
         const Item variable = compile_selector(p, follow, item_of(p.identifier(index)));
         if (p.require(readable_types.contains(variable.type), Error::Type))
-            p.code_.gen_typed0(Op::rdinp, variable.type);
+            p.code.gen_typed0(Op::rdinp, variable.type);
     }
     p.check_symbol(item_follow, follow, Error::UnexpectedSymbol);
 }
@@ -72,20 +72,20 @@ void compile_write_item(Parser& p, SymbolSet follow) {
     if (!p.require(writable_types.contains(type), Error::Type))
         type = TypeCode::NoType;
     if (type == TypeCode::Semaphore)
-        p.code_.gen_typed0(Op::rpadr, type);
+        p.code.gen_typed0(Op::rpadr, type);
     if (p.at(Colon + Percent))
         compile_write_format(p, follow, type);
     else
-        p.code_.gen_typed0(Op::wrval, type);
+        p.code.gen_typed0(Op::wrval, type);
 }
 
 void compile_write_string(Parser& p, SymbolSet follow) {
-    const int first_character = p.scanner_.cur_int();
-    compile_literal(p, TypeCode::Integer, p.scanner_.cur_length());
+    const int first_character = p.scanner.cur_int();
+    compile_literal(p, TypeCode::Integer, p.scanner.cur_length());
     if (!p.consume(Colon))
-        return p.code_.gen1(Op::wrstr, first_character);
+        return p.code.gen1(Op::wrstr, first_character);
     compile_expression_of(p, TypeCode::Integer, follow);
-    p.code_.gen1(Op::wrsfm, first_character);
+    p.code.gen1(Op::wrsfm, first_character);
 }
 
 // : <width> [ : <decimals> ] | % <base>
@@ -94,18 +94,18 @@ void compile_write_format(Parser& p, SymbolSet follow, TypeCode type) {
     p.next_symbol();
     compile_expression_of(p, TypeCode::Integer, follow + Colon);
     if (in_base)
-        return p.code_.gen_typed0(Op::wrbas, type);
+        return p.code.gen_typed0(Op::wrbas, type);
     if (!p.at(Colon))
-        return p.code_.gen_typed0(Op::wrfrm, type);
+        return p.code.gen_typed0(Op::wrfrm, type);
     p.require(type == TypeCode::Real, Error::Type);
     p.next_symbol();
     compile_expression_of(p, TypeCode::Integer, follow);
-    p.code_.gen0(Op::w2frm);
+    p.code.gen0(Op::w2frm);
 }
 
 // ( <semaphore or condition> [ , <initial value> ] )
 void compile_synchronisation(Parser& p, SymbolSet follow, StandardProcedure procedure) {
-    p.require(procedure != Initial || !p.in_process_, Error::NotInProcess);
+    p.require(procedure != Initial || !p.in_process, Error::NotInProcess);
     if (!p.expect(LeftParen, Error::LeftParenExpected))
         return;
     if (p.at_identifier())
@@ -125,10 +125,10 @@ void compile_synchronisation_operand(Parser& p, SymbolSet follow, StandardProced
         return;
 
     switch (procedure) {
-    case Wait: return p.code_.gen2(Op::swait, variable.object == ObjectKind::Address ? 1 : 0, 0);
-    case Signal: return p.code_.gen0(Op::signl);
-    case Delay: return p.code_.gen0(Op::delay);
-    case Resume: return p.code_.gen0(Op::resum);
+    case Wait: return p.code.gen2(Op::swait, variable.object == ObjectKind::Address ? 1 : 0, 0);
+    case Signal: return p.code.gen0(Op::signl);
+    case Delay: return p.code.gen0(Op::delay);
+    case Resume: return p.code.gen0(Op::resum);
     default: return compile_initial_value(p, follow);
     }
 }
@@ -137,9 +137,9 @@ void compile_synchronisation_operand(Parser& p, SymbolSet follow, StandardProced
 void compile_initial_value(Parser& p, SymbolSet follow) {
     p.expect(Comma, Error::UnexpectedSymbol);
     const Item value = compile_expression(p, follow + RightParen);
-    p.code_.gen_typed1(Op::lobnd, 0, TypeCode::Integer);
+    p.code.gen_typed1(Op::lobnd, 0, TypeCode::Integer);
     if (p.require(value.is(TypeCode::Integer) || value.failed(), Error::Type))
-        p.code_.gen0(Op::sinit);
+        p.code.gen0(Op::sinit);
 }
 
 // ( <expression> )
@@ -147,7 +147,7 @@ void compile_integer_request(Parser& p, SymbolSet follow, Op op) {
     if (!p.expect(LeftParen, Error::LeftParenExpected))
         return;
     if (compile_expression_of(p, TypeCode::Integer, follow + RightParen))
-        p.code_.gen0(op);
+        p.code.gen0(op);
     p.expect(RightParen, Error::RightParenExpected);
 }
 

@@ -43,7 +43,7 @@ void compile_statement(Parser& p, SymbolSet follow) {
     switch (p.cur_symbol()) {
     case Identifier: compile_identifier_statement(p, follow); break;
     case Begin:
-        if (p.scanner_.cur_ident() == Name{"cobegin"})
+        if (p.scanner.cur_ident() == Name{"cobegin"})
             compile_cobegin(p, follow);
         else
             compile_compound(p, follow);
@@ -91,8 +91,8 @@ void compile_identifier_statement(Parser& p, SymbolSet follow) {
     case ObjectKind::Variable:
     case ObjectKind::Address: return compile_variable_statement(p, follow, index);
     case ObjectKind::Function:
-        if (p.require(entry.ref == p.tables_.innermost_block(), Error::Type)) {
-            p.code_.gen2(Op::ldadr, entry.lev + 1, 0); // the result is the first cell of the function's own frame
+        if (p.require(entry.ref == p.tables.innermost_block(), Error::Type)) {
+            p.code.gen2(Op::ldadr, entry.lev + 1, 0); // the result is the first cell of the function's own frame
             compile_assignment(p, follow, index);
         }
         return;
@@ -111,8 +111,8 @@ void compile_variable_statement(Parser& p, SymbolSet follow, IdentIndex variable
     const Item item = item_of(p.identifier(variable));
     if (item.is(TypeCode::Monvar) || item.is(TypeCode::Resource))
         return compile_monitor_call(p, variable);
-    if (p.tables_.contains_kind(TypeCode::Process, item))
-        return p.cobegin_seen_ ? compile_process_start(p, follow, variable) : compile_entry_call(p, follow, variable);
+    if (p.tables.contains_kind(TypeCode::Process, item))
+        return p.cobegin_seen ? compile_process_start(p, follow, variable) : compile_entry_call(p, follow, variable);
     load_address(p, p.identifier(variable), TypeCode::Channel);
     compile_assignment(p, follow, variable);
 }
@@ -122,7 +122,7 @@ void compile_assignment(Parser& p, SymbolSet follow, IdentIndex variable) {
     const Item target = compile_selector(p, follow + after_target, item_of(p.identifier(variable)));
     if (target.is(TypeCode::Channel))
         return compile_channel_operation(p, follow, variable, target.ref, ChannelUse::Statement);
-    p.require(!p.tables_.contains_kind(synchronising_types + TypeCode::Entry, target), Error::AssignmentNotPermitted);
+    p.require(!p.tables.contains_kind(synchronising_types + TypeCode::Entry, target), Error::AssignmentNotPermitted);
     p.expect(Becomes, Error::BecomesExpected);
     emit_store(p, target, compile_expression(p, follow));
 }
@@ -133,24 +133,24 @@ void emit_store(Parser& p, Item target, Item value) {
     if (target.type != value.type) {
         p.require(value.failed(), Error::Type);
     } else if (simple_types.contains(target.type)) {
-        p.code_.gen_typed0(Op::store, target.type);
+        p.code.gen_typed0(Op::store, target.type);
         p.require(target == value, Error::Type);
     } else if (p.require(target == value, Error::Type)) {
-        if (const auto size = p.tables_.structure_size(target))
-            p.code_.gen1(Op::cpblk, *size);
+        if (const auto size = p.tables.structure_size(target))
+            p.code.gen1(Op::cpblk, *size);
     }
 }
 
 // cobegin <statements> coend
 void compile_cobegin(Parser& p, SymbolSet follow) {
-    p.require(!p.cobegin_compiled_ && !p.in_loop_, Error::MultipleCobegins);
-    p.cobegin_seen_ = true;
+    p.require(!p.cobegin_compiled && !p.in_loop, Error::MultipleCobegins);
+    p.cobegin_seen = true;
     if (p.require(p.level() == main_level, Error::Level)) {
-        p.code_.gen0(Op::cobeg);
-        p.cobegin_compiled_ = true;
+        p.code.gen0(Op::cobeg);
+        p.cobegin_compiled = true;
     }
     compile_compound(p, follow);
-    p.code_.gen0(Op::coend);
+    p.code.gen0(Op::coend);
 }
 
 // begin <statements> end
@@ -169,35 +169,35 @@ void compile_condition(Parser& p, SymbolSet follow) {
 void compile_if(Parser& p, SymbolSet follow) {
     p.next_symbol();
     compile_condition(p, follow + Then + Do);
-    const ForwardJump when_false = p.code_.jump(Op::jmpiz);
+    const ForwardJump when_false = p.code.jump(Op::jmpiz);
     p.expect(Then, Error::ThenExpected);
     compile_statement(p, follow + Else);
     if (!p.consume(Else))
-        return p.code_.land(when_false);
-    const ForwardJump past_else = p.code_.jump(Op::jmpuc);
-    p.code_.land(when_false);
+        return p.code.land(when_false);
+    const ForwardJump past_else = p.code.jump(Op::jmpuc);
+    p.code.land(when_false);
     compile_statement(p, follow);
-    p.code_.land(past_else);
+    p.code.land(past_else);
 }
 
 // case <expression> of <arm> { ; <arm> } end; the labels are tested in a table that follows the arms
 void compile_case(Parser& p, SymbolSet follow) {
     p.next_symbol();
     CaseStatement statement{require_ordinal(p, compile_expression(p, follow + Colon + Comma + Of))};
-    const ForwardJump to_table = p.code_.jump(Op::jmpuc);
+    const ForwardJump to_table = p.code.jump(Op::jmpuc);
     p.expect(Of, Error::OfExpected);
     do
         compile_case_arm(p, follow, statement);
     while (p.consume(Semicolon));
 
-    p.code_.land(to_table);
+    p.code.land(to_table);
     for (const auto& [value, arm] : statement.case_table) {
-        p.code_.gen_typed1(Op::ldcon, value, statement.selector.type);
-        p.code_.gen_typed1(Op::case1, arm, statement.selector.type);
+        p.code.gen_typed1(Op::ldcon, value, statement.selector.type);
+        p.code.gen_typed1(Op::case1, arm, statement.selector.type);
     }
-    p.code_.gen0(Op::case2);
+    p.code.gen0(Op::case2);
     for (const ForwardJump exit : statement.exit_table)
-        p.code_.land(exit);
+        p.code.land(exit);
     p.expect(End, Error::EndExpected);
 }
 
@@ -210,7 +210,7 @@ void compile_case_arm(Parser& p, SymbolSet follow, CaseStatement& statement) {
     while (p.consume(Comma));
     p.expect(Colon, Error::ColonExpected);
     compile_statement(p, follow + Semicolon + End);
-    statement.exit_table.push_back(p.code_.jump(Op::jmpuc));
+    statement.exit_table.push_back(p.code.jump(Op::jmpuc));
 }
 
 void compile_case_label(Parser& p, SymbolSet follow, CaseStatement& statement) {
@@ -220,52 +220,52 @@ void compile_case_label(Parser& p, SymbolSet follow, CaseStatement& statement) {
     auto& table = statement.case_table;
     capacity::case_labels.require_room(std::ssize(table));
     p.require(std::ranges::count(table, label.value, &CaseStatement::Label::value) == 0, Error::LabelDuplicated);
-    table.push_back({label.value, p.code_.code_count()});
+    table.push_back({label.value, p.code.code_count()});
 }
 
 // repeat <statements> ( until <condition> | forever )
 void compile_repeat(Parser& p, SymbolSet follow) {
-    const Scoped inside_loop{p.in_loop_, true};
-    const CodeIndex top = p.code_.code_count();
+    const Scoped inside_loop{p.in_loop, true};
+    const CodeIndex top = p.code.code_count();
     p.next_symbol();
     compile_statements(p, follow + Until + Forever);
     if (p.consume(Until)) {
         compile_condition(p, follow);
-        p.code_.gen1(Op::jmpiz, top);
+        p.code.gen1(Op::jmpiz, top);
     } else if (p.require(p.at(Forever), Error::UntilExpected)) {
-        p.code_.gen1(Op::jmpuc, top);
+        p.code.gen1(Op::jmpuc, top);
         p.next_symbol();
     }
 }
 
 // while <condition> do <statement>
 void compile_while(Parser& p, SymbolSet follow) {
-    const Scoped inside_loop{p.in_loop_, true};
+    const Scoped inside_loop{p.in_loop, true};
     p.next_symbol();
-    const CodeIndex top = p.code_.code_count();
+    const CodeIndex top = p.code.code_count();
     compile_condition(p, follow + Do);
-    const ForwardJump exit = p.code_.jump(Op::jmpiz);
+    const ForwardJump exit = p.code.jump(Op::jmpiz);
     p.expect(Do, Error::DoExpected);
     compile_statement(p, follow);
-    p.code_.gen1(Op::jmpuc, top);
-    p.code_.land(exit);
+    p.code.gen1(Op::jmpuc, top);
+    p.code.land(exit);
 }
 
 // <loop start> to <expression> do <statement>
 void compile_for(Parser& p, SymbolSet follow) {
-    const Scoped inside_loop{p.in_loop_, true};
+    const Scoped inside_loop{p.in_loop, true};
     const Item control = compile_loop_start(p, follow).item;
     if (p.consume(To))
         compile_loop_bound(p, follow + statement_start + Do, control);
     else
         p.skip_to(follow + Do, Error::ToExpected);
-    const ForwardJump exit{p.code_.code_count()};
-    p.code_.gen_typed1(Op::for1u, exit.at, control.type);
+    const ForwardJump exit{p.code.code_count()};
+    p.code.gen_typed1(Op::for1u, exit.at, control.type);
     p.expect(Do, Error::DoExpected);
-    const CodeIndex body = p.code_.code_count();
+    const CodeIndex body = p.code.code_count();
     compile_statement(p, follow);
-    p.code_.gen_typed1(Op::for2u, body, control.type);
-    p.code_.land(exit);
+    p.code.gen_typed1(Op::for2u, body, control.type);
+    p.code.land(exit);
 }
 
 } // namespace

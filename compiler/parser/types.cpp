@@ -71,7 +71,7 @@ SizedType compile_array_type(Parser& p, SymbolSet stop) {
         element = compile_type(p, stop);
     }
 
-    ArrayEntry& array = p.tables_.array(ref);
+    ArrayEntry& array = p.tables.array(ref);
     array.elemtype = element.item.type;
     array.elemref = to_word(element.item.ref);
     array.elemsize = to_word(element.size);
@@ -93,17 +93,17 @@ int compile_index_range(Parser& p, SymbolSet stop) {
     if (low.item.type != high.item.type)
         high.value = low.value;
     p.require(low.value <= high.value, Error::Subscript);
-    const int ref = p.tables_.enter_array(ordinal ? low.item.type : TypeCode::NoType, low.value, high.value);
+    const int ref = p.tables.enter_array(ordinal ? low.item.type : TypeCode::NoType, low.value, high.value);
     if (bounds_agree)
-        p.tables_.array(ref).indexref = to_word(low.item.ref);
+        p.tables.array(ref).indexref = to_word(low.item.ref);
     return ref;
 }
 
 // record [ <field group> ] { ; [ <field group> ] } end
 SizedType compile_record_type(Parser& p, SymbolSet stop) {
     p.next_symbol();
-    const BlockIndex fields = p.tables_.enter_block();
-    const Tables::Scope scope{p.tables_, fields};
+    const BlockIndex fields = p.tables.enter_block();
+    const Tables::Scope scope{p.tables, fields};
 
     int offset = 0;
     int size = 0;
@@ -116,7 +116,7 @@ SizedType compile_record_type(Parser& p, SymbolSet stop) {
             p.consume(Comma);
         p.check_symbol({Semicolon, Identifier, End}, stop, Error::UnexpectedSymbol);
     }
-    p.tables_.block(fields).framesize = to_word(size);
+    p.tables.block(fields).framesize = to_word(size);
     p.next_symbol();
     return {{TypeCode::Record, fields}, size};
 }
@@ -126,7 +126,7 @@ void compile_field_group(Parser& p, SymbolSet stop, int& offset, int& size) {
     const std::vector<IdentIndex> group = compile_name_list(p, Offset);
     p.expect(Colon, Error::ColonExpected);
     const SizedType type = compile_type(p, stop + Comma + Semicolon + Identifier + End);
-    p.require(!p.tables_.contains_kind(TypeCode::Process, type.item), Error::ProcessInRecord);
+    p.require(!p.tables.contains_kind(TypeCode::Process, type.item), Error::ProcessInRecord);
 
     for (const IdentIndex index : group) {
         IdentEntry& field = p.identifier(index);
@@ -144,20 +144,20 @@ void compile_field_group(Parser& p, SymbolSet stop, int& offset, int& size) {
 // channel of <type>
 SizedType compile_channel_type(Parser& p, SymbolSet stop) {
     p.next_symbol();
-    const int ref = p.tables_.enter_channel();
+    const int ref = p.tables.enter_channel();
     p.expect(Of, Error::OfExpected);
     const SizedType element = compile_type(p, stop + Semicolon);
-    p.tables_.channel_element(ref) = element;
+    p.tables.channel_element(ref) = element;
     return {{TypeCode::Channel, ref}, cell_counts::channel};
 }
 
 // ( { <name> [ , ] } )
 SizedType compile_enumeration(Parser& p) {
-    const Item enumeration{TypeCode::Enumeration, p.tables_.enter_enumeration()};
+    const Item enumeration{TypeCode::Enumeration, p.tables.enter_enumeration()};
     p.next_symbol();
     while (p.at(Identifier)) {
-        const int ordinal = p.tables_.take_ordinal();
-        if (const auto constant = p.enter_identifier(p.scanner_.cur_ident(), ObjectKind::Constant)) {
+        const int ordinal = p.tables.take_ordinal();
+        if (const auto constant = p.enter_identifier(p.scanner.cur_ident(), ObjectKind::Constant)) {
             set_type(p.identifier(*constant), enumeration);
             p.identifier(*constant).adr = to_word(ordinal);
         }

@@ -41,26 +41,26 @@ void compile_guarded_body(Parser& p, const GuardedProcedure& guarded, GuardChain
 // ( monitor | resource ) <name> ; <export lists> <declarations> ( <compound statement> | end ) ;
 void compile_unit(Parser& p) {
     p.require(p.level() == main_level, Error::Level);
-    p.unit_ = {};
+    p.unit = {};
     const IdentIndex unit = declare_unit(p, p.take_symbol() == Monitor ? TypeCode::Monvar : TypeCode::Resource);
-    p.unit_.current_unit = unit;
+    p.unit.current_unit = unit;
     p.expect(Semicolon, Error::SemicolonExpected);
 
-    const Tables::Scope scope{p.tables_, p.identifier(unit).ref};
-    const Scoped block_level{p.activation_->level, p.level()};
+    const Tables::Scope scope{p.tables, p.identifier(unit).ref};
+    const Scoped block_level{p.activation->level, p.level()};
     p.require(p.at(Export), Error::ExportExpected);
     while (p.at(Export))
         compile_export_list(p);
 
     GuardChain guards{unit};
-    p.compile_declarations(p.activation_->data_offset, &guards, End);
-    p.require(p.unit_.export_list.all_declared(), Error::ExportNotDeclared);
+    compile_declarations(p, p.activation->data_offset, &guards, End);
+    p.require(p.unit.export_list.all_declared(), Error::ExportNotDeclared);
     link_guard_chain(p, guards);
-    p.code_.gen0(Op::prsel);
+    p.code.gen0(Op::prsel);
 
     compile_initialisation(p);
     p.check_semicolon();
-    p.unit_.current_unit = no_identifier;
+    p.unit.current_unit = no_identifier;
 }
 
 namespace {
@@ -68,9 +68,9 @@ namespace {
 IdentIndex declare_unit(Parser& p, TypeCode kind) {
     const IdentIndex unit = p.enter_owner(p.current_name(), ObjectKind::Variable);
     p.consume(Identifier);
-    set_type(p.identifier(unit), {kind, p.tables_.enter_block()});
+    set_type(p.identifier(unit), {kind, p.tables.enter_block()});
     const int size = kind == TypeCode::Monvar ? cell_counts::monitor : cell_counts::resource;
-    p.identifier(unit).adr = p.allocate_offset(size, p.activation_->data_offset);
+    p.identifier(unit).adr = p.allocate_offset(size, p.activation->data_offset);
     return unit;
 }
 
@@ -89,40 +89,40 @@ void compile_export_list(Parser& p) {
 void add_export_name(Parser& p) {
     if (!p.at(Identifier))
         return p.skip_to({Comma, Semicolon, Identifier}, Error::IdentifierExpected);
-    p.unit_.export_list.add(p.scanner_.cur_ident());
+    p.unit.export_list.add(p.scanner.cur_ident());
     p.next_symbol();
 }
 
 } // namespace
 
 bool mark_exported(Parser& p, Name name) {
-    return p.unit_.current_unit != no_identifier && p.unit_.export_list.mark_declared(name);
+    return p.unit.current_unit != no_identifier && p.unit.export_list.mark_declared(name);
 }
 
 namespace {
 
 // <compound statement> | end; the main program runs it before its own first statement
 void compile_initialisation(Parser& p) {
-    const CodeIndex body = p.code_.code_count();
-    p.check_forward_resolved();
+    const CodeIndex body = p.code.code_count();
+    check_forward_resolved(p);
     if (p.at(Begin))
         compile_statement(p, p.block_stop() + Semicolon + End);
     else
         p.expect(End, Error::EndExpected);
 
-    if (p.code_.code_count() > body) {
-        capacity::unit_bodies.require_room(std::ssize(p.unit_bodies_));
-        p.unit_bodies_.push_back(body);
-        p.code_.gen0(Op::mretn);
+    if (p.code.code_count() > body) {
+        capacity::unit_bodies.require_room(std::ssize(p.unit_bodies));
+        p.unit_bodies.push_back(body);
+        p.code.gen0(Op::mretn);
     }
 }
 
 // Makes the next instruction the next in the chain. The unit's aux says where the chain begins.
 void link_guard_chain(Parser& p, GuardChain& guards) {
     if (guards.open_link)
-        p.code_.land(*guards.open_link);
+        p.code.land(*guards.open_link);
     else
-        p.identifier(guards.unit).aux = to_word(p.code_.code_count());
+        p.identifier(guards.unit).aux = to_word(p.code.code_count());
 }
 
 } // namespace
@@ -130,14 +130,14 @@ void link_guard_chain(Parser& p, GuardChain& guards) {
 // guarded procedure ( <heading> | <name of an announced one> ) ; ( forward | <body> ) ;
 void compile_guarded_procedure(Parser& p, GuardChain& guards) {
     if (p.require(p.inside(TypeCode::Resource), Error::OnlyInResource))
-        p.require(!p.unit_.in_guarded_procedure, Error::NotInGuardedProcedure);
-    const Scoped inside_guarded{p.unit_.in_guarded_procedure, true};
+        p.require(!p.unit.in_guarded_procedure, Error::NotInGuardedProcedure);
+    const Scoped inside_guarded{p.unit.in_guarded_procedure, true};
     p.next_symbol();
     if (!p.consume(Procedure))
         p.skip_to(p.block_stop(), Error::UnexpectedSymbol);
 
     const Name name = p.current_name();
-    const IdentIndex earlier = p.tables_.search_chain(name, p.tables_.innermost_block());
+    const IdentIndex earlier = p.tables.search_chain(name, p.tables.innermost_block());
     const GuardedProcedure guarded =
         p.identifier(earlier).nrm ? compile_guarded_heading(p, name, guards) : resume_guarded_procedure(p, earlier);
     p.expect(Semicolon, Error::SemicolonExpected);
@@ -145,8 +145,8 @@ void compile_guarded_procedure(Parser& p, GuardChain& guards) {
     if (p.consume(Forward)) {
         enter_guarded_body(p, guarded);
         p.identifier(guarded.procedure).nrm = false;
-        p.identifier(guarded.procedure).aux = to_word(p.code_.code_count());
-        p.code_.gen0(Op::jmpuc); // from the guard, which stays here, to the body
+        p.identifier(guarded.procedure).aux = to_word(p.code.code_count());
+        p.code.gen0(Op::jmpuc); // from the guard, which stays here, to the body
     } else {
         compile_guarded_body(p, guarded, guards);
     }
@@ -159,27 +159,27 @@ namespace {
 GuardedProcedure compile_guarded_heading(Parser& p, Name name, GuardChain& guards) {
     const IdentIndex procedure =
         p.enter_owner(name, mark_exported(p, name) ? ObjectKind::Xgrdproc : ObjectKind::Grdproc);
-    p.identifier(procedure).ref = to_word(p.tables_.lastblock() + 1);
+    p.identifier(procedure).ref = to_word(p.tables.lastblock() + 1);
     const IdentIndex queue = enter_guard_queue(p);
     p.next_symbol();
     {
         // The guard must not see the parameters: other processes evaluate it on behalf of a caller who waits.
-        const Tables::Scope scope{p.tables_, p.open_block(procedure, When)};
+        const Tables::Scope scope{p.tables, open_block(p, procedure, When)};
         int data_offset = cell_counts::frame_header;
-        p.compile_parameters(procedure, data_offset);
+        compile_parameters(p, procedure, data_offset);
         p.block_of(procedure).framesize = to_word(data_offset);
     }
     p.expect(When, Error::UnexpectedSymbol);
-    p.identifier(procedure).adr = to_word(p.code_.code_count());
+    p.identifier(procedure).adr = to_word(p.code.code_count());
     return {procedure, compile_guard(p, queue, guards), true};
 }
 
 IdentIndex enter_guard_queue(Parser& p) {
-    const IdentIndex queue = p.enter_owner(make_anon_name(++p.queue_count_), ObjectKind::Variable);
+    const IdentIndex queue = p.enter_owner(make_anon_name(++p.queue_count), ObjectKind::Variable);
     IdentEntry& entry = p.identifier(queue);
     entry.type = TypeCode::Protq;
     entry.lev = main_level;
-    entry.adr = p.allocate_offset(cell_counts::guard_queue, p.activation_->data_offset);
+    entry.adr = p.allocate_offset(cell_counts::guard_queue, p.activation->data_offset);
     return queue;
 }
 
@@ -188,22 +188,22 @@ IdentIndex enter_guard_queue(Parser& p) {
 ForwardJump compile_guard(Parser& p, IdentIndex queue, GuardChain& guards) {
     link_guard_chain(p, guards);
     const Item guard = compile_expression(p, p.block_stop() + Semicolon);
-    const ForwardJump at_a_call = p.code_.jump(Op::prjmp);
+    const ForwardJump at_a_call = p.code.jump(Op::prjmp);
 
     // In the chain, an open guard pushes its queue.
-    const ForwardJump closed = p.code_.jump(Op::jmpiz);
+    const ForwardJump closed = p.code.jump(Op::jmpiz);
     load_frame_address(p, p.identifier(queue));
-    p.code_.land(closed);
-    guards.open_link = p.code_.jump(Op::jmpuc);
+    p.code.land(closed);
+    guards.open_link = p.code.jump(Op::jmpuc);
 
     // At a call, a closed guard gives up the resource and waits in the queue.
-    p.code_.land(at_a_call);
-    const ForwardJump must_wait = p.code_.jump(Op::jmpiz);
-    const ForwardJump to_body = p.code_.jump(Op::jmpuc);
-    p.code_.land(must_wait);
-    p.code_.gen1(Op::prcnd, p.identifier(guards.unit).aux);
+    p.code.land(at_a_call);
+    const ForwardJump must_wait = p.code.jump(Op::jmpiz);
+    const ForwardJump to_body = p.code.jump(Op::jmpuc);
+    p.code.land(must_wait);
+    p.code.gen1(Op::prcnd, p.identifier(guards.unit).aux);
     load_frame_address(p, p.identifier(queue));
-    p.code_.gen0(Op::prslp);
+    p.code.gen0(Op::prslp);
 
     p.require(guard.is(TypeCode::Boolean), Error::Type);
     return to_body;
@@ -224,20 +224,20 @@ GuardedProcedure resume_guarded_procedure(Parser& p, IdentIndex announced) {
     }
     // The name is that of a constant or a type, which has no block to compile the body into.
     const IdentIndex stand_in = p.enter_owner(blank_name, ObjectKind::Grdproc);
-    p.identifier(stand_in).ref = to_word(p.tables_.enter_block());
+    p.identifier(stand_in).ref = to_word(p.tables.enter_block());
     return {stand_in, to_body, false};
 }
 
 // The routines that the body declares come first, so a caller is let in where its statements begin.
 void enter_guarded_body(Parser& p, const GuardedProcedure& guarded) {
     if (guarded.to_body)
-        p.code_.land(*guarded.to_body);
+        p.code.land(*guarded.to_body);
 }
 
 // <declarations> begin <statements> end
 void compile_guarded_body(Parser& p, const GuardedProcedure& guarded, GuardChain& guards) {
     const IdentIndex procedure = guarded.procedure;
-    const Tables::Scope scope{p.tables_, p.identifier(procedure).ref};
+    const Tables::Scope scope{p.tables, p.identifier(procedure).ref};
     int data_offset = p.block_of(procedure).framesize;
     std::optional<ForwardJump> past_routines;
     for (;;) {
@@ -246,14 +246,14 @@ void compile_guarded_body(Parser& p, const GuardedProcedure& guarded, GuardChain
             break;
         // A caller let out of the queue goes on below it, where the code of the body's routines would begin.
         if (guarded.queue_precedes_body && !past_routines && !p.at({Const, Type, Var}))
-            past_routines = p.code_.jump(Op::jmpuc);
-        p.compile_declaration(data_offset, &guards);
+            past_routines = p.code.jump(Op::jmpuc);
+        compile_declaration(p, data_offset, &guards);
     }
     enter_guarded_body(p, guarded);
     if (past_routines)
-        p.code_.land(*past_routines);
-    p.compile_statement_part();
-    p.code_.gen0(Op::rproc);
+        p.code.land(*past_routines);
+    compile_statement_part(p);
+    p.code.gen0(Op::rproc);
     p.expect(End, Error::EndExpected);
     p.block_of(procedure).framesize = to_word(data_offset);
 }

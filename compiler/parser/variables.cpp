@@ -19,15 +19,15 @@ bool is_variable(const IdentEntry& entry) {
 // The cell of a var parameter holds the address already.
 void load_frame_address(Parser& p, const IdentEntry& variable) {
     if (variable.nrm)
-        p.code_.gen2(Op::ldadr, variable.lev, variable.adr);
+        p.code.gen2(Op::ldadr, variable.lev, variable.adr);
     else
-        p.code_.gen_typed2(Op::ldval, variable.lev, variable.adr, TypeCode::Address);
+        p.code.gen_typed2(Op::ldval, variable.lev, variable.adr, TypeCode::Address);
 }
 
 // The address of a mapped variable is a constant, unless its type is one that is given cells in the frame.
 void load_address(Parser& p, const IdentEntry& variable, TypeSet mapped_with_cells) {
     if (variable.object == ObjectKind::Address && !mapped_with_cells.contains(variable.type))
-        p.code_.gen_typed1(Op::ldcon, variable.adr, TypeCode::Address);
+        p.code.gen_typed1(Op::ldcon, variable.adr, TypeCode::Address);
     else
         load_frame_address(p, variable);
 }
@@ -35,13 +35,13 @@ void load_address(Parser& p, const IdentEntry& variable, TypeSet mapped_with_cel
 // <selectors>, after the name; leaves the value if its type is simple, and else the address
 Item compile_variable_factor(Parser& p, SymbolSet follow, const IdentEntry& variable) {
     if (variable.object == ObjectKind::Variable && simple_types.contains(variable.type) && !p.at(selector_start)) {
-        p.code_.gen_typed2(variable.nrm ? Op::ldval : Op::ldind, variable.lev, variable.adr, variable.type);
+        p.code.gen_typed2(variable.nrm ? Op::ldval : Op::ldind, variable.lev, variable.adr, variable.type);
         return item_of(variable);
     }
     load_address(p, variable, TypeCode::Semaphore);
     const Item item = compile_selector(p, follow, item_of(variable));
     if (simple_types.contains(item.type))
-        p.code_.gen_typed0(Op::rpadr, item.type);
+        p.code.gen_typed0(Op::rpadr, item.type);
     return item;
 }
 
@@ -70,7 +70,7 @@ namespace {
 Item compile_member(Parser& p, Item owner) {
     if (!p.require(owner.is(TypeCode::Record) || owner.is(TypeCode::Process), Error::Type))
         return owner;
-    IdentIndex index = p.tables_.search_chain(p.scanner_.cur_ident(), owner.ref);
+    IdentIndex index = p.tables.search_chain(p.scanner.cur_ident(), owner.ref);
     // The constants of an enumeration that is declared in a record share the chain of its fields.
     if (owner.is(TypeCode::Record) && p.identifier(index).object != ObjectKind::Variable)
         index = no_identifier;
@@ -79,9 +79,9 @@ Item compile_member(Parser& p, Item owner) {
     const IdentEntry& member = p.identifier(index);
     p.require(owner.is(TypeCode::Record) || member.type == TypeCode::Entry, Error::Type);
     if (member.type == TypeCode::Entry)
-        p.code_.gen_typed1(Op::ldcon, member.adr, TypeCode::Address); // ecall finds the frame that it belongs to
+        p.code.gen_typed1(Op::ldcon, member.adr, TypeCode::Address); // ecall finds the frame that it belongs to
     else if (member.adr != 0)
-        p.code_.gen1(Op::ixrec, member.adr);
+        p.code.gen1(Op::ixrec, member.adr);
     return owner.is(TypeCode::Record) ? Item{member.type, member.ref} : item_of(member);
 }
 
@@ -89,10 +89,10 @@ Item compile_index(Parser& p, SymbolSet follow, Item array) {
     const Item index = compile_expression(p, follow);
     if (!p.require(array.is(TypeCode::Array), Error::Type))
         return array;
-    const ArrayEntry& entry = p.tables_.array(array.ref);
+    const ArrayEntry& entry = p.tables.array(array.ref);
     p.require(index == Item{entry.indextype, entry.indexref}, Error::Type);
     if (index.is(entry.indextype))
-        p.code_.gen_typed1(Op::ixary, array.ref, index.type);
+        p.code.gen_typed1(Op::ixary, array.ref, index.type);
     return {entry.elemtype, entry.elemref};
 }
 
