@@ -92,7 +92,7 @@ void compile_identifier_statement(Parser& p, SymbolSet follow) {
     case ObjectKind::Address: return compile_variable_statement(p, follow, index);
     case ObjectKind::Function:
         if (p.require(entry.ref == p.tables.innermost_block(), Error::Type)) {
-            p.code.gen2(Op::ldadr, entry.lev + 1, 0); // the result is the first cell of the function's own frame
+            p.code.gen2(Op::ldadr, entry.lev + 1, layout::Frame::result); // in the function's own frame
             compile_assignment(p, follow, index);
         }
         return;

@@ -1,6 +1,8 @@
 // The compiler's own operations. One with a type tag stands for a family of the object file's operation codes.
 #pragma once
 
+#include "pcode/cell_layouts.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -36,7 +38,12 @@ inline constexpr auto mnemonics = std::to_array<std::string_view>({
 // clang-format on
 static_assert(mnemonics.size() == static_cast<std::size_t>(Op::prcnd) + 1);
 
-/// The x of sel1.
-enum class RecordCell { Sentinel = 0, Kind = 3, Count = 4, Resume = 5 };
+/// The x of sel1: a cell of the select record, counted from 1, or 0 for the sentinel below the records.
+enum class RecordCell {
+    Sentinel = 0,
+    Kind = layout::AltRecord::kind + 1,
+    Count = layout::AltRecord::count + 1,
+    Resume = layout::AltRecord::resume + 1,
+};
 
 } // namespace zelvan::compiler
