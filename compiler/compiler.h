@@ -26,6 +26,10 @@ private:
     bool parse();
     bool check_unimplemented();
 
+    // Members are built in the order in which they are declared here, and each is given only those above it:
+    // the listing shows the code table, and the scanner writes to the listing and enters literals in the pool.
+    // The code table asks for the line of each instruction through a function rather than holding the scanner,
+    // which comes last; it calls that function only once parsing has begun.
     TextWriter& listing_file_;
     TextWriter& log_;
     Name progname_;
