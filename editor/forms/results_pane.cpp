@@ -3,6 +3,7 @@
 #include "editor/control/syntax_edit.h"
 #include "editor/forms/process_tabs.h"
 #include "editor/language/error_texts.h"
+#include "editor/toolchain/standpoint.h"
 
 #include <QListWidget>
 #include <QSplitter>
@@ -77,7 +78,7 @@ void ResultsPane::TabProcesosChange(int index) {
     list_.setCurrentRow(process.heading);
     list_.scrollToItem(list_.currentItem(), QAbstractItemView::PositionAtTop);
 
-    if (const auto line = process.pc ? listing_.line_at(*process.pc) : std::nullopt)
+    if (const auto line = line_of(process, listing_))
         editor_.mark_line(*line - 1);
     else
         editor_.clear_mark();

@@ -7,6 +7,10 @@ namespace {
 
 constexpr qsizetype header_lines = 7;
 constexpr qsizetype error_number_width = 2;
+constexpr QStringView dump_heading = u"Generated P-code";
+constexpr qsizetype lines_above_first_row = 2; // the heading and an empty line
+constexpr qsizetype blanks_before_mnemonic = 5;
+constexpr qsizetype mnemonic_width = 5;
 
 std::optional<int> number_in(QStringView field) {
     bool ok = false;
@@ -25,11 +29,14 @@ std::optional<int> take_number(QStringView& text) {
 } // namespace
 
 Listing::Listing(const QByteArray& content) {
-    for (const QString& line : split_lines(content).mid(header_lines)) {
-        if (!intact_ || line.trimmed().isEmpty())
-            break;
+    const QStringList lines = split_lines(content);
+    qsizetype index = header_lines;
+    for (; index < lines.size() && intact_ && !lines[index].trimmed().isEmpty(); ++index) {
+        const QString& line = lines[index];
         intact_ = line.startsWith(u'*') ? read_marker_line(line) : read_source_line(line);
     }
+    if (const qsizetype heading = lines.indexOf(dump_heading, index); heading >= 0)
+        read_dump(lines.mid(heading + lines_above_first_row));
 }
 
 // "   12    40   count := count + 1"
@@ -55,6 +62,20 @@ bool Listing::read_marker_line(QStringView line) {
     return true;
 }
 
+// "   57     swait        0         0          ;12": the mnemonic stands a fixed distance after the index, and the
+// line after the last semicolon. The rows go on to the end of the listing.
+void Listing::read_dump(const QStringList& rows) {
+    for (QStringView row : rows) {
+        const auto index = take_number(row);
+        const QStringView mnemonic = row.mid(blanks_before_mnemonic, mnemonic_width).trimmed();
+        const qsizetype semicolon = row.lastIndexOf(u';');
+        const auto line = semicolon < 0 ? std::nullopt : number_in(row.mid(semicolon + 1));
+        if (index != std::ssize(code_) || mnemonic.isEmpty() || !line)
+            return;
+        code_.push_back({mnemonic.toString(), *line});
+    }
+}
+
 // Code indices never decrease. Of the lines that start at `pc` only the last generated any code; when none starts
 // there, `pc` lies inside the code of the last line that starts before it.
 std::optional<int> Listing::line_at(int pc) const {
@@ -65,6 +86,12 @@ std::optional<int> Listing::line_at(int pc) const {
         found = line.number;
     }
     return found;
+}
+
+std::optional<DumpedInstruction> Listing::instruction(int index) const {
+    if (index < 0 || index >= std::ssize(code_))
+        return std::nullopt;
+    return code_[index];
 }
 
 } // namespace zelvan::editor

@@ -1,7 +1,9 @@
-// The numbered part of the compiler's listing: which errors each source line has, and where its code starts.
+// The compiler's listing: which errors each source line has, where its code starts, and the line that each
+// instruction was generated for.
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -10,6 +12,14 @@
 namespace zelvan::editor {
 
 inline constexpr int error_number_count = 59;
+
+// What the dump of the generated code says of one instruction.
+struct DumpedInstruction {
+    QString mnemonic; // without the suffix of its type
+    int line;         // of the source, counted from 1
+
+    bool operator==(const DumpedInstruction&) const = default;
+};
 
 struct CompileError {
     int number; // below error_number_count
@@ -29,6 +39,8 @@ public:
 
     // The source line, counted from 1, at which a process stands whose next instruction is `pc`.
     std::optional<int> line_at(int pc) const;
+    // Nothing when the dump ends before the instruction, or is not there.
+    std::optional<DumpedInstruction> instruction(int index) const;
 
 private:
     struct SourceLine {
@@ -38,9 +50,11 @@ private:
 
     bool read_source_line(QStringView line);
     bool read_marker_line(QStringView line);
+    void read_dump(const QStringList& rows);
 
     std::vector<SourceLine> lines_;
     std::vector<CompileError> errors_;
+    std::vector<DumpedInstruction> code_;
     bool intact_ = true;
 };
 

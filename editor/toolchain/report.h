@@ -14,6 +14,8 @@ struct ProcessSection {
     int heading = 0; // index into the report's lines
     bool active = false;
     std::optional<int> pc;
+    bool suspended = false;   // its section lists what it waits on
+    bool raised_halt = false; // the instruction before its pc halted the run
 
     bool operator==(const ProcessSection&) const = default;
 };

@@ -55,6 +55,15 @@ protected:
         ADD_FAILURE() << "there is no tab " << caption.toStdString();
     }
 
+    void run_unfairly() {
+        expect_dialog("Ejecución injusta", [](QDialog& console) {
+            await_output(console, rerun_question);
+            editor::type(console, "n\n");
+            await_end(console);
+        });
+        press("Ctrl+F11");
+    }
+
     QString marked_text() const {
         return editor().marked_line() ? editor().text().split(u'\n').at(*editor().marked_line()) : "<none>";
     }
@@ -112,12 +121,7 @@ TEST_F(Program, ShowsWhereEachProcessOfADeadlockStands) {
                       "end;\n"
                       "process done; begin end;\n"
                       "begin initial(s, 0); cobegin inside; before; done coend end.\n");
-    expect_dialog("Ejecución injusta", [](QDialog& console) {
-        await_output(console, rerun_question);
-        editor::type(console, "n\n");
-        await_end(console);
-    });
-    press("Ctrl+F11");
+    run_unfairly();
     EXPECT_EQ(entries().value(3), "Reason:   deadlock");
     EXPECT_TRUE(entries().back().startsWith("s ")); // it comes after the NUL that is the value of c
     EXPECT_EQ(marked_text(), "<none>");
@@ -125,15 +129,192 @@ TEST_F(Program, ShowsWhereEachProcessOfADeadlockStands) {
     click_tab("inside (activo)");
     EXPECT_EQ(marked_text(), "  wait(s); signal(s); { halfway }");
     click_tab("before (activo)");
-    EXPECT_EQ(marked_text(), "  signal(s); { next }");
+    EXPECT_EQ(marked_text(), "  wait(s);");
     EXPECT_EQ(list().currentItem()->text(), "Process before");
     click_entry(list().currentRow() + 1);
-    EXPECT_EQ(editor().caret_line(), 10);
+    EXPECT_EQ(editor().caret_line(), 8);
     click_tab("done");
     EXPECT_EQ(marked_text(), "<none>");
 
     press("Ctrl+N");
     EXPECT_FALSE(list().isVisible() || tabs().isVisible());
+}
+
+// The statement that made a process wait often ends its line, and its last instruction is generated only once the
+// next line has been read. The unfair scheduler runs the lowest process that can run, so each program always ends the
+// same way; and the halts come before anybody's time is up.
+TEST_F(Program, MarksTheStatementAtWhichEachProcessStopped) {
+    struct Case {
+        QByteArray source;
+        std::vector<std::pair<QString, QString>> marks; // a tab, and the line that it marks
+    };
+    const Case cases[] = {
+        {"program crossed;\n"
+         "var a, b, go: semaphore;\n"
+         "process p;\n"
+         "begin\n"
+         "  wait(a); wait(go);\n"
+         "  wait(b);\n"
+         "  writeln(1)\n"
+         "end;\n"
+         "process q;\n"
+         "begin\n"
+         "  wait(b); signal(go);\n"
+         "  wait(a);\n"
+         "  writeln(2)\n"
+         "end;\n"
+         "begin initial(a, 1); initial(b, 1); cobegin p; q coend end.\n",
+         {{"p (activo)", "  wait(b);"}, {"q (activo)", "  wait(a);"}}},
+        {"program pair;\n"
+         "var c, d: channel of integer;\n"
+         "process left;\n"
+         "begin\n"
+         "  c ! 1\n"
+         "end;\n"
+         "process right;\n"
+         "var y: integer;\n"
+         "begin\n"
+         "  d ? y\n"
+         "end;\n"
+         "begin cobegin left; right coend end.\n",
+         {{"left (activo)", "  c ! 1"}, {"right (activo)", "  d ? y"}}},
+        // A select waits where its last alternative ends, or at the "or" before "terminate".
+        {"program choices;\n"
+         "var c: channel of integer;\n"
+         "process waiter;\n"
+         "var x: integer;\n"
+         "begin\n"
+         "  select\n"
+         "    c ? x;\n"
+         "  or\n"
+         "    timeout 100\n"
+         "  end\n"
+         "end;\n"
+         "process idler;\n"
+         "entry e;\n"
+         "begin\n"
+         "  select\n"
+         "    accept e do null;\n"
+         "  or terminate\n"
+         "  end\n"
+         "end;\n"
+         "process divider;\n"
+         "var n, m: integer;\n"
+         "begin\n"
+         "  m := n div 0\n"
+         "    + 1\n"
+         "end;\n"
+         "begin cobegin waiter; idler; divider coend end.\n",
+         {{"waiter (activo)", "    timeout 100"},
+          {"idler (activo)", "  or terminate"},
+          {"divider (activo)", "  m := n div 0"}}},
+        {"program meeting;\n"
+         "var s: semaphore;\n"
+         "process server;\n"
+         "entry e;\n"
+         "begin\n"
+         "  wait(s);\n"
+         "  accept e do null\n"
+         "end;\n"
+         "process caller;\n"
+         "begin\n"
+         "  server.e\n"
+         "end;\n"
+         "process host;\n"
+         "entry f;\n"
+         "begin\n"
+         "  accept f do\n"
+         "    null\n"
+         "end;\n"
+         "begin cobegin server; caller; host coend end.\n",
+         {{"caller (activo)", "  server.e"}, {"host (activo)", "  accept f do"}}},
+        // The one who resumes waits for the monitor, which the resumed keeps while it waits on s.
+        {"program monitors;\n"
+         "var s: semaphore;\n"
+         "monitor m;\n"
+         "  export pause, rest, wake, visit;\n"
+         "  var c, d: condition;\n"
+         "  procedure pause;\n"
+         "  begin\n"
+         "    delay(d)\n"
+         "  end;\n"
+         "  procedure rest;\n"
+         "  begin\n"
+         "    delay(c); wait(s)\n"
+         "  end;\n"
+         "  procedure wake;\n"
+         "  begin\n"
+         "    resume(c)\n"
+         "  end;\n"
+         "  procedure visit;\n"
+         "  begin\n"
+         "  end;\n"
+         "end;\n"
+         "process pauser; begin m.pause end;\n"
+         "process rester; begin m.rest end;\n"
+         "process waker; begin m.wake end;\n"
+         "process visitor;\n"
+         "begin\n"
+         "  m.visit\n"
+         "end;\n"
+         "begin cobegin pauser; rester; waker; visitor coend end.\n",
+         {{"pauser (activo)", "    delay(d)"},
+          {"rester (activo)", "    delay(c); wait(s)"},
+          {"waker (activo)", "    resume(c)"},
+          {"visitor (activo)", "  m.visit"}}},
+        // A caller whose guard is closed waits at the guard.
+        {"program guards;\n"
+         "resource r;\n"
+         "  export get;\n"
+         "  var open: boolean;\n"
+         "  guarded procedure get\n"
+         "    when open;\n"
+         "  begin\n"
+         "  end;\n"
+         "end;\n"
+         "process taker;\n"
+         "begin\n"
+         "  r.get\n"
+         "end;\n"
+         "begin cobegin taker coend end.\n",
+         {{"taker (activo)", "    when open;"}}},
+        // The signaller is stopped in the middle of its line, and the latecomer has not started.
+        {"program timing;\n"
+         "var t: semaphore;\n"
+         "process sleeper;\n"
+         "begin\n"
+         "  sleep(100)\n"
+         "end;\n"
+         "process divider;\n"
+         "var n: integer;\n"
+         "begin\n"
+         "  wait(t);\n"
+         "  n := 1 div n\n"
+         "end;\n"
+         "process signaller;\n"
+         "var n: integer;\n"
+         "begin\n"
+         "  signal(t); n := 1; n := 2; n := 3; n := 4; n := 5; n := 6; n := 7; n := 8\n"
+         "end;\n"
+         "process latecomer;\n"
+         "begin\n"
+         "  writeln('never')\n"
+         "end;\n"
+         "begin cobegin sleeper; divider; signaller; latecomer coend end.\n",
+         {{"sleeper (activo)", "  sleep(100)"},
+          {"divider (activo)", "  n := 1 div n"},
+          {"signaller (activo)", "  signal(t); n := 1; n := 2; n := 3; n := 4; n := 5; n := 6; n := 7; n := 8"},
+          {"latecomer (activo)", "  writeln('never')"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source.left(c.source.indexOf(';')).toStdString());
+        open("stops.zlv", c.source);
+        run_unfairly();
+        for (const auto& [tab, line] : c.marks) {
+            click_tab(tab);
+            EXPECT_EQ(marked_text(), line) << tab.toStdString();
+        }
+    }
 }
 
 TEST_F(Program, IsStoppedByClosingItsConsole) {

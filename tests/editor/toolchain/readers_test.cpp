@@ -47,6 +47,24 @@ TEST(Listing, FindsTheLineOfEveryCodeIndex) {
     EXPECT_EQ(listing_of("").line_at(0), std::nullopt);
 }
 
+TEST(Listing, ReadsTheLineOfEachInstructionFromTheDump) {
+    const QByteArray dump = "Generated P-code\n\n"
+                            "    0     sel0         0         1          ;8\n"
+                            "    1     ldcon.i      0       100          ;12\n"
+                            "    2     sleep        0         0          ;123\n"
+                            "    4     stopx        0         0          ;13\n"
+                            "    3     stopx        0         0          ;13\n";
+    const Listing listing = listing_of("    1     0 program p;\n\n\n\nSymbol table\n\n 45 _main\n\n" + dump);
+    EXPECT_EQ(listing.instruction(0), (DumpedInstruction{"sel0", 8}));
+    EXPECT_EQ(listing.instruction(1), (DumpedInstruction{"ldcon", 12}));
+    EXPECT_EQ(listing.instruction(2), (DumpedInstruction{"sleep", 123}));
+    for (const int beyond : {-1, 3})
+        EXPECT_EQ(listing.instruction(beyond), std::nullopt) << beyond;
+    EXPECT_EQ(listing_of("    1     0 program p;\n\n").instruction(0), std::nullopt);
+    EXPECT_EQ(listing_of("    1     0 program p;\n\n" + QByteArray{dump}.replace(";8", "8")).instruction(0),
+              std::nullopt);
+}
+
 const QByteArray halt_and_processes = "Zelvan post-mortem report on p\n- Interpreter - \nhalt\nreason\n\n\n"
                                       "----------\nMain program\n\nStatus:  awaiting process termination\n\n\n"
                                       "----------\nProcess a['\0']\n\nStatus:  active\npc = 1234\n\n\n"
@@ -66,6 +84,37 @@ TEST(Report, IsNothingWhenEmptyOrCutShort) {
     EXPECT_FALSE(parse_report(""));
     EXPECT_FALSE(parse_report(halt_and_processes.chopped(2)));
     EXPECT_FALSE(parse_report(halt_and_processes + "----------\n"));
+}
+
+TEST(Report, TellsWhoWaitsAndWhoseInstructionHaltedTheRun) {
+    const QByteArray sections =
+        "----------\nProcess a\n\nStatus:  active\npc = 7\n\nProcess suspended on:\n\nc (channel)\n\n\n"
+        "----------\nProcess b\n\nStatus:  active\npc = 7\n\n\n";
+    const struct {
+        QByteArray halt;
+        QByteArray reason;
+        bool b_raised;
+    } cases[] = {
+        {"in process b with pc = 7", "division by 0", true},
+        {"in process b with pc = 7", "closed guards", true},
+        {"in process b with pc = 7", "deadlock", false},
+        {"in process b with pc = 7", "statement limit of 200000 reached (possible livelock)", false},
+        {"in process b with pc = 8", "division by 0", false},
+        {"in process bb with pc = 7", "division by 0", false},
+        {"on termination of process b", "division by 0", false},
+    };
+    for (const auto& [halt, reason, b_raised] : cases) {
+        const auto report = parse_report("Zelvan post-mortem report on p\n- Interpreter - \nAbnormal halt " + halt +
+                                         "\nReason:   " + reason + "\n\n\n" + sections);
+        ASSERT_TRUE(report);
+        ASSERT_EQ(report->processes.size(), 2U);
+        const ProcessSection& a = report->processes[0];
+        const ProcessSection& b = report->processes[1];
+        SCOPED_TRACE((halt + ", " + reason).toStdString());
+        EXPECT_TRUE(a.suspended && !a.raised_halt);
+        EXPECT_FALSE(b.suspended);
+        EXPECT_EQ(b.raised_halt, b_raised);
+    }
 }
 
 } // namespace

@@ -1,0 +1,15 @@
+// Where in the source a process of a post-mortem report stands.
+#pragma once
+
+#include "editor/toolchain/listing.h"
+#include "editor/toolchain/report.h"
+
+#include <optional>
+
+namespace zelvan::editor {
+
+// The source line, counted from 1, of the statement at which the process stands. Nothing for a process that has
+// ended, or when `listing` is not that of the program that ran.
+std::optional<int> line_of(const ProcessSection& process, const Listing& listing);
+
+} // namespace zelvan::editor
