@@ -25,6 +25,8 @@ SourceView::SourceView(QWidget* parent) : QPlainTextEdit{parent}, gutter_{new Gu
     connect(this, &QPlainTextEdit::updateRequest, gutter_,
             [this](const QRect& area) { gutter_->update(0, area.y(), gutter_->width(), area.height()); });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &SourceView::announce_caret);
+    // Replacing the whole text puts the caret at its start without that signal.
+    connect(this, &QPlainTextEdit::textChanged, this, &SourceView::announce_caret);
 }
 
 void SourceView::set_highlighter(std::unique_ptr<TSyntaxHighlighter> highlighter) {

@@ -49,6 +49,19 @@ TEST_F(Files, SavesANewTextUnderANameAndThenInPlace) {
     EXPECT_EQ(editor().text(), "");
 }
 
+TEST_F(Files, ShowTheCaretAtTheStartOfANewOrLoadedText) {
+    type("begin\n  x");
+    EXPECT_EQ(panel("Cursor"), "   2:   4");
+    expect_question("[Sin Título]", QMessageBox::No);
+    press("Ctrl+N");
+    EXPECT_EQ(panel("Cursor"), "   1:   1");
+
+    type("begin\n  x");
+    expect_question("[Sin Título]", QMessageBox::No);
+    open("a.zlv", "program a;\nbegin end.");
+    EXPECT_EQ(panel("Cursor"), "   1:   1");
+}
+
 TEST_F(Files, AsksBeforeAnyCommandThatWouldLoseChanges) {
     open("old.zlv", "\xF1");
     type("é");
