@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QToolButton>
 
 namespace zelvan::editor {
 namespace {
@@ -28,6 +29,11 @@ void offer_step(QAction& action, const QString& verb, TChangeReason reason) {
     const QString hint = action.isEnabled() ? verb + u' ' + describe(reason) : QString{};
     action.setStatusTip(hint);
     action.setToolTip(hint);
+    // An action without a tip of its own offers its text instead, and its tool button takes that over.
+    for (QObject* user : action.associatedObjects()) {
+        if (auto* button = qobject_cast<QToolButton*>(user))
+            button->setToolTip(hint);
+    }
 }
 
 } // namespace

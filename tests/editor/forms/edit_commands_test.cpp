@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QStatusBar>
+#include <QToolButton>
 
 namespace zelvan::editor {
 namespace {
@@ -36,6 +37,18 @@ TEST_F(Edits, ActionsFollowTheTextTheSelectionAndTheClipboard) {
     EXPECT_EQ(action("ADeshacer").statusTip(), "");
     press("Ctrl+Shift+Z");
     EXPECT_EQ(action("ARehacer").statusTip(), "Rehacer borrado de texto");
+}
+
+TEST_F(Edits, UndoAndRedoButtonsHintAtTheChangeOrAtNothing) {
+    const auto hints = [&] {
+        return QStringList{child<QToolButton>(window(), "TBDeshacer").toolTip(),
+                           child<QToolButton>(window(), "TBRehacer").toolTip()};
+    };
+    EXPECT_EQ(hints(), (QStringList{"", ""}));
+    type("a");
+    EXPECT_EQ(hints(), (QStringList{"Deshacer inserción de texto", ""}));
+    press("Ctrl+Z");
+    EXPECT_EQ(hints(), (QStringList{"", "Rehacer inserción de texto"}));
 }
 
 TEST_F(Edits, TheStatusBarShowsCaretChangesAndMode) {
