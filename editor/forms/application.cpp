@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace zelvan::editor {
@@ -14,6 +15,9 @@ Application::Application(int& argc, char** argv) : QApplication{argc, argv} {
         installTranslator(&spanish_);
     // The desktop's own dialogs would speak the desktop's language.
     setAttribute(Qt::AA_DontUseNativeDialogs);
+    // Nothing of the editor outlasts it but its settings and its recent files, which name their own files.
+    if (toolkit_settings_.isValid())
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, toolkit_settings_.path());
 }
 
 Locations Application::locations() {

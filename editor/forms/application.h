@@ -4,6 +4,7 @@
 #include "editor/platform/locations.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 namespace zelvan::editor {
@@ -17,6 +18,7 @@ public:
 
 private:
     QTranslator spanish_;
+    QTemporaryDir toolkit_settings_; // what Qt's dialogs keep of their own, such as the folders that were visited
 };
 
 } // namespace zelvan::editor

@@ -1,6 +1,7 @@
 #include "tests/editor/support/window_test.h"
 
 #include <QMenu>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <csignal>
@@ -60,6 +61,18 @@ TEST_F(Files, ShowTheCaretAtTheStartOfANewOrLoadedText) {
     expect_question("[Sin Título]", QMessageBox::No);
     open("a.zlv", "program a;\nbegin end.");
     EXPECT_EQ(panel("Cursor"), "   1:   1");
+}
+
+TEST_F(Files, LeaveNothingOfTheFileDialogsInTheConfigurationFolder) {
+    const QDir folder{QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
+    const auto entries = [&] { return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+    const QStringList before = entries();
+    type("x");
+    expect_file_dialog("Guardar como", documents.path("kept"));
+    press("Ctrl+G");
+    expect_file_dialog("Abrir", {});
+    press("Ctrl+A");
+    EXPECT_EQ(entries(), before);
 }
 
 TEST_F(Files, AsksBeforeAnyCommandThatWouldLoseChanges) {
