@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 namespace zelvan::editor {
 namespace {
@@ -62,6 +63,16 @@ TEST_F(Search, RemembersEachAcceptedTextOnce) {
     const auto& dialog = child<QDialog>(window(), "FBuscar");
     EXPECT_EQ(history_of(dialog, "CBTexto"), (QStringList{"t", "ONE", "two"}));
     EXPECT_EQ(history_of(dialog, "CBReemplazar"), QStringList{});
+}
+
+TEST_F(Search, HasTheBorderOfAToolWindow) {
+    expect_dialog("Búsqueda", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowType(), Qt::Tool);
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "resizable";
+        EXPECT_EQ(dialog.windowHandle()->maximumSize(), dialog.size());
+        editor::press(dialog, "Esc");
+    });
+    press("Ctrl+B");
 }
 
 class Configuration : public WindowTest {
