@@ -83,7 +83,7 @@ void dump_pcode(TextWriter& out, const CodeTable& code) {
     CodeIndex index = 0;
     for (const auto& [opcode, x, y, typetag, line] : code.instructions()) {
         auto row = rows.line();
-        row.right_aligned(index++, columns::code_index).blanks(5).word<columns::mnemonic>(word_for(mnemonics, opcode));
+        row.right_aligned(index++, columns::code_index).blanks(5).word<columns::mnemonic>(operation(opcode).mnemonic);
         row.word<columns::suffix>(type_suffix(typetag)).right_aligned(x, columns::x).right_aligned(y, columns::y);
         rows.add(row.right_aligned(";", columns::semicolon).right_aligned(line, 0).line_end());
     }
