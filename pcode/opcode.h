@@ -11,12 +11,12 @@ namespace zelvan {
 /// A number that is left out here is never written, and executes as the next one that is named.
 enum class Opcode : std::uint16_t {
     ldadr = 0,    // -> address of the variable at level x, offset y
-    ldval = 1,    // -> its value
-    ldind = 2,    // -> the value that it points to
-    updis = 3,    // follows a call of an outer routine; the return has restored the display already
+    ldval = 1,    // -> the value of the variable at level x, offset y
+    ldind = 2,    // -> the value that the var parameter at level x, offset y points to
+    updis = 3,    // follows a call from level y of a routine at level x; the return restored the display
     cobeg = 4,    // opens the block that starts the processes
     coend = 5,    // the main program waits, the processes run
-    swait = 6,    // semaphore ->
+    swait = 6,    // semaphore -> ; x = 1 for one mapped to an address, and such a program gets no object file
     signl = 7,    // semaphore ->
     stfun = 8,    // [argument] -> result of standard function y
     ixrec = 9,    // record -> its field at offset y
@@ -39,7 +39,7 @@ enum class Opcode : std::uint16_t {
     wrval = 29,   // value -> ; writes it as kind y
     wrfrm = 30,   // value width ->
     stopx = 31,   // the program ends normally
-    rproc = 32,   // frame -> ; the outermost frame of a process ends it
+    rproc = 32,   // frame -> ; x = 1 ends a process body, unread: the outermost frame of a process ends it
     rfunc = 33,   // frame -> result
     rpadr = 34,   // address -> the value there
     notop = 35,   // boolean -> boolean
