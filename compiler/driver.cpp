@@ -1,5 +1,6 @@
 #include "compiler/driver.h"
 
+#include "compiler/banner.h"
 #include "compiler/compiler.h"
 #include "pcode/file_error.h"
 #include "pcode/files.h"

@@ -1,5 +1,6 @@
 #include "interpreter/session.h"
 
+#include "interpreter/banner.h"
 #include "interpreter/machine/machine.h"
 #include "interpreter/report/post_mortem.h"
 #include "pcode/console_program.h"

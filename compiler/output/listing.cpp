@@ -1,5 +1,7 @@
 #include "compiler/output/listing.h"
 
+#include "compiler/banner.h"
+
 #include <utility>
 
 namespace zelvan::compiler {
@@ -14,14 +16,6 @@ constexpr int code_index = 5;
 } // namespace columns
 
 } // namespace
-
-void write_banner(TextWriter& out) {
-    out.line("- Zelvan for IBM PC compatibles - ");
-    out.line("- Compiler Version P5.2");
-    out.line();
-    out.line("Written by the Zelvan team");
-    out.line();
-}
 
 void Listing::write_header() {
     write_banner(out_);

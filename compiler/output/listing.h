@@ -10,9 +10,6 @@
 
 namespace zelvan::compiler {
 
-/// Five lines, none of which begins with "*" or "?": the editor reads those as failure.
-void write_banner(TextWriter& out);
-
 /// The editor reads the listing by its columns. A `column` here is that of the scanner's lookahead character.
 class Listing {
 public:

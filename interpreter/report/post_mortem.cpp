@@ -1,5 +1,6 @@
 #include "interpreter/report/post_mortem.h"
 
+#include "interpreter/banner.h"
 #include "interpreter/concurrency/alternatives.h"
 #include "interpreter/console/formats.h"
 #include "interpreter/report/object_names.h"
@@ -37,10 +38,6 @@ std::optional<std::string> global_value(const Storage& storage, const IdentEntry
 }
 
 } // namespace
-
-void write_interpreter_banner(TextWriter& out, const SchedulingPolicy& policy) {
-    out.print("- Interpreter Version P5.3", policy.banner_mark, " - ");
-}
 
 void PostMortem::write_post_mortem(TextWriter& pmdfile, TextWriter& console, const SchedulingPolicy& policy) const {
     pmdfile.line("Zelvan post-mortem report on ", program_.progname().trimmed());

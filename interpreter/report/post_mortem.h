@@ -9,9 +9,6 @@
 
 namespace zelvan::interpreter {
 
-/// One line, without its end.
-void write_interpreter_banner(TextWriter& out, const SchedulingPolicy& policy);
-
 /// The editor reads the report by its columns.
 class PostMortem {
 public:
