@@ -9,7 +9,7 @@
 
 namespace zelvan::compiler {
 
-class Compiler {
+class Compiler final : private LineSource {
 public:
     Compiler(TextReader& source, TextWriter& listing, TextWriter& log);
     Compiler(const Compiler&) = delete;
@@ -25,11 +25,12 @@ public:
 private:
     bool parse();
     bool check_unimplemented();
+    int current_line() const override { return scanner_.previous_line(); }
 
     // Members are built in the order in which they are declared here, and each is given only those above it:
     // the listing shows the code table, and the scanner writes to the listing and enters literals in the pool.
-    // The code table asks for the line of each instruction through a function rather than holding the scanner,
-    // which comes last; it calls that function only once parsing has begun.
+    // The code table asks the compiler for the line of each instruction rather than holding the scanner, which
+    // comes last; it asks only once parsing has begun.
     TextWriter& listing_file_;
     TextWriter& log_;
     Name progname_;

@@ -2,15 +2,21 @@
 
 #include "compiler/tables/capacity.h"
 
+#include <stdexcept>
+
 namespace zelvan::compiler {
 
-CodeTable::CodeTable(std::function<int()> current_line) : current_line_{std::move(current_line)} {
-    code_.reserve(capacity::code.limit);
-}
+CodeTable::CodeTable(const LineSource& lines) : lines_{lines} {}
 
 void CodeTable::gen_typed2(Op opcode, int x, int y, TypeCode typetag) {
-    capacity::code.require_room(code_count());
-    code_.push_back({opcode, x, y, typetag, current_line_()});
+    capacity::code.require_room(count_);
+    code_[static_cast<std::size_t>(count_++)] = {opcode, x, y, typetag, lines_.current_line()};
+}
+
+InternalInstruction& CodeTable::instruction(CodeIndex at) {
+    if (at < 0 || at >= count_)
+        throw std::out_of_range{"no instruction has been generated there"};
+    return code_[static_cast<std::size_t>(at)];
 }
 
 ForwardJump CodeTable::jump(Op opcode) {

@@ -4,9 +4,8 @@
 #include "compiler/tables/operation.h"
 #include "pcode/object_record.h"
 
-#include <functional>
+#include <array>
 #include <span>
-#include <vector>
 
 namespace zelvan::compiler {
 
@@ -23,14 +22,26 @@ struct ForwardJump {
     CodeIndex at;
 };
 
+/// Knows which source line an instruction generated now is to record.
+class LineSource {
+public:
+    virtual int current_line() const = 0;
+
+protected:
+    LineSource() = default;
+    LineSource(const LineSource&) = default;
+    LineSource& operator=(const LineSource&) = default;
+    ~LineSource() = default;
+};
+
 class CodeTable {
 public:
-    /// `current_line` tells which source line an instruction generated now is to record.
-    explicit CodeTable(std::function<int()> current_line);
+    /// `lines` must outlive the table.
+    explicit CodeTable(const LineSource& lines);
 
     /// The index that the next instruction will get.
-    CodeIndex code_count() const { return static_cast<CodeIndex>(code_.size()); }
-    std::span<const InternalInstruction> instructions() const { return code_; }
+    CodeIndex code_count() const { return count_; }
+    std::span<const InternalInstruction> instructions() const { return std::span{code_}.first(count_); }
 
     void gen0(Op opcode) { gen2(opcode, 0, 0); }
     void gen1(Op opcode, int y) { gen2(opcode, 0, y); }
@@ -42,11 +53,15 @@ public:
     [[nodiscard]] ForwardJump jump(Op opcode);
     /// Makes the jump lead to the next instruction.
     void land(ForwardJump jump) { patch(jump.at, code_count()); }
-    void patch(CodeIndex at, int y) { code_.at(at).y = y; }
+    void patch(CodeIndex at, int y) { instruction(at).y = y; }
 
 private:
-    std::function<int()> current_line_;
-    std::vector<InternalInstruction> code_;
+    InternalInstruction& instruction(CodeIndex at);
+
+    const LineSource& lines_;
+    // As many as the machine can hold, so that generating one never has to make room. The first `count_` are in use.
+    std::array<InternalInstruction, limits::code> code_;
+    CodeIndex count_ = 0;
 };
 
 } // namespace zelvan::compiler
