@@ -1,7 +1,6 @@
 // A set of the values of a small enumeration, usable in constant expressions.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <initializer_list>
 
@@ -12,35 +11,43 @@ template <typename Enum>
 class EnumSet {
 public:
     constexpr EnumSet() = default;
-    constexpr EnumSet(Enum member) { halves_[half_of(member)] = bit_of(member); }
+    constexpr EnumSet(Enum member) {
+        if (const unsigned bit = bit_of(member); bit < half_size)
+            low_ = std::uint64_t{1} << bit;
+        else
+            high_ = std::uint64_t{1} << (bit - half_size);
+    }
     constexpr EnumSet(std::initializer_list<Enum> members) {
         for (const Enum member : members)
             *this = *this + member;
     }
 
-    constexpr bool contains(Enum member) const { return (halves_[half_of(member)] & bit_of(member)) != 0; }
-    constexpr bool empty() const { return halves_ == Halves{}; }
+    // The halves are told apart by a choice rather than by an index, so that a set can stay in registers.
+    constexpr bool contains(Enum member) const {
+        const unsigned bit = bit_of(member);
+        return ((bit < half_size ? low_ >> bit : high_ >> (bit - half_size)) & 1U) != 0;
+    }
+    constexpr bool empty() const { return (low_ | high_) == 0; }
 
     friend constexpr EnumSet operator+(EnumSet a, EnumSet b) {
-        a.halves_ = {a.halves_[0] | b.halves_[0], a.halves_[1] | b.halves_[1]};
+        a.low_ |= b.low_;
+        a.high_ |= b.high_;
         return a;
     }
 
     friend constexpr EnumSet operator-(EnumSet a, EnumSet b) {
-        a.halves_ = {a.halves_[0] & ~b.halves_[0], a.halves_[1] & ~b.halves_[1]};
+        a.low_ &= ~b.low_;
+        a.high_ &= ~b.high_;
         return a;
     }
 
 private:
-    using Halves = std::array<std::uint64_t, 2>;
     static constexpr unsigned half_size = 64;
 
-    static constexpr std::size_t half_of(Enum member) { return static_cast<unsigned>(member) / half_size; }
-    static constexpr std::uint64_t bit_of(Enum member) {
-        return std::uint64_t{1} << (static_cast<unsigned>(member) % half_size);
-    }
+    static constexpr unsigned bit_of(Enum member) { return static_cast<unsigned>(member); }
 
-    Halves halves_{};
+    std::uint64_t low_ = 0;  // members 0..63
+    std::uint64_t high_ = 0; // members 64..127
 };
 
 } // namespace zelvan
