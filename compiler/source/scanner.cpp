@@ -130,14 +130,14 @@ std::optional<Symbol> Scanner::scan() {
 
 // Only the first characters of a name count, and no reserved word has as many.
 Symbol Scanner::scan_word() {
-    std::array<char, Name::length> kept{};
+    std::array<char, Name::length> kept; // padded with blanks, as a name is
+    kept.fill(' ');
     std::size_t length = 0;
     for (; is_letter_or_digit(cur_char_); next_char())
         if (length < kept.size())
             kept[length++] = to_lower(cur_char_);
-    const std::string_view word{kept.data(), length};
-    cur_ident_ = Name{word};
-    return reserved_or_identifier(word);
+    cur_ident_ = Name{std::string_view{kept.data(), kept.size()}};
+    return reserved_or_identifier({kept.data(), length});
 }
 
 Symbol Scanner::scan_number() {
