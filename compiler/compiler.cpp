@@ -7,8 +7,8 @@
 namespace zelvan::compiler {
 
 Compiler::Compiler(TextReader& source, TextWriter& listing, TextWriter& log)
-    : listing_file_{listing}, log_{log}, code_{*this}, listing_{listing, code_}, scanner_{source, listing_, literals_} {
-}
+    : listing_file_{listing}, log_{log}, listing_{listing, code_}, scanner_{source, listing_, literals_},
+      code_{scanner_.previous_line()} {}
 
 bool Compiler::compile_program() {
     listing_.write_header();

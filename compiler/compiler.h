@@ -9,7 +9,7 @@
 
 namespace zelvan::compiler {
 
-class Compiler final : private LineSource {
+class Compiler {
 public:
     Compiler(TextReader& source, TextWriter& listing, TextWriter& log);
     Compiler(const Compiler&) = delete;
@@ -25,20 +25,19 @@ public:
 private:
     bool parse();
     bool check_unimplemented();
-    int current_line() const override { return scanner_.previous_line(); }
 
-    // Members are built in the order in which they are declared here, and each is given only those above it:
-    // the listing shows the code table, and the scanner writes to the listing and enters literals in the pool.
-    // The code table asks the compiler for the line of each instruction rather than holding the scanner, which
-    // comes last; it asks only once parsing has begun.
+    // Members are built in the order in which they are declared here, and each is given only those above it, but
+    // for the listing: it is given the code table below it, and asks how far the code has got only when it lists a
+    // line, once parsing has begun. The scanner writes to the listing and enters literals in the pool, and the code
+    // table records the scanner's line with each instruction.
     TextWriter& listing_file_;
     TextWriter& log_;
     Name progname_;
     Tables tables_;
     LiteralPool literals_;
-    CodeTable code_;
     Listing listing_;
     Scanner scanner_;
+    CodeTable code_;
 };
 
 } // namespace zelvan::compiler

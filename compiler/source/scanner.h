@@ -26,8 +26,9 @@ public:
     int cur_int() const { return cur_int_; }
     float cur_real() const { return cur_real_; }
     int cur_length() const { return cur_length_; }
-    /// The line on which the symbol two places before the current one ends.
-    int previous_line() const { return previous_line_; }
+    /// The line on which the symbol two places before the current one ends. It stays where it is, so that the code
+    /// table can follow it.
+    const int& previous_line() const { return previous_line_; }
 
     /// Marks the error under the end of the current symbol.
     void mark_error(Error error) { listing_.mark_error(error, reader_.column()); }

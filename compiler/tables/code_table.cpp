@@ -6,11 +6,9 @@
 
 namespace zelvan::compiler {
 
-CodeTable::CodeTable(const LineSource& lines) : lines_{lines} {}
-
 void CodeTable::gen_typed2(Op opcode, int x, int y, TypeCode typetag) {
     capacity::code.require_room(count_);
-    code_[static_cast<std::size_t>(count_++)] = {opcode, x, y, typetag, lines_.current_line()};
+    code_[static_cast<std::size_t>(count_++)] = {opcode, x, y, typetag, current_line_};
 }
 
 InternalInstruction& CodeTable::instruction(CodeIndex at) {

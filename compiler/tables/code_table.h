@@ -22,22 +22,10 @@ struct ForwardJump {
     CodeIndex at;
 };
 
-/// Knows which source line an instruction generated now is to record.
-class LineSource {
-public:
-    virtual int current_line() const = 0;
-
-protected:
-    LineSource() = default;
-    LineSource(const LineSource&) = default;
-    LineSource& operator=(const LineSource&) = default;
-    ~LineSource() = default;
-};
-
 class CodeTable {
 public:
-    /// `lines` must outlive the table.
-    explicit CodeTable(const LineSource& lines);
+    /// Each instruction records the value that `current_line` holds when it is generated.
+    explicit CodeTable(const int& current_line) : current_line_{current_line} {}
 
     /// The index that the next instruction will get.
     CodeIndex code_count() const { return count_; }
@@ -58,7 +46,7 @@ public:
 private:
     InternalInstruction& instruction(CodeIndex at);
 
-    const LineSource& lines_;
+    const int& current_line_;
     // As many as the machine can hold, so that generating one never has to make room. The first `count_` are in use.
     std::array<InternalInstruction, limits::code> code_;
     CodeIndex count_ = 0;
