@@ -3,35 +3,6 @@
 
 namespace zelvan::compiler {
 
-Symbol Parser::take_symbol() {
-    const Symbol symbol = cur_symbol();
-    next_symbol();
-    return symbol;
-}
-
-bool Parser::consume(Symbol symbol) {
-    if (!at(symbol))
-        return false;
-    next_symbol();
-    return true;
-}
-
-// Where the symbol is missing, the parse goes on as if it were there.
-bool Parser::expect(Symbol symbol, Error error) {
-    return require(consume(symbol), error);
-}
-
-bool Parser::require(bool condition, Error error) {
-    if (!condition)
-        mark_error(error);
-    return condition;
-}
-
-void Parser::check_symbol(SymbolSet expected, SymbolSet follow, Error error) {
-    if (!at(expected))
-        skip_to(expected + follow, error);
-}
-
 void Parser::check_semicolon() {
     expect(Symbol::Semicolon, Error::SemicolonExpected);
     check_symbol(block_start + Symbol::Identifier, block_stop(), Error::SemicolonExpected);

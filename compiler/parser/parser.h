@@ -72,13 +72,30 @@ public:
     Symbol cur_symbol() const { return scanner.cur_symbol(); }
     bool at(SymbolSet symbols) const { return symbols.contains(cur_symbol()); }
     void next_symbol() { scanner.next_symbol(); }
-    Symbol take_symbol();
-    bool consume(Symbol symbol);
-    bool expect(Symbol symbol, Error error);
-    bool require(bool condition, Error error);
+    Symbol take_symbol() {
+        const Symbol symbol = cur_symbol();
+        next_symbol();
+        return symbol;
+    }
+    bool consume(Symbol symbol) {
+        if (!at(symbol))
+            return false;
+        next_symbol();
+        return true;
+    }
+    /// Where the symbol is missing, the parse goes on as if it were there.
+    bool expect(Symbol symbol, Error error) { return require(consume(symbol), error); }
+    bool require(bool condition, Error error) {
+        if (!condition)
+            mark_error(error);
+        return condition;
+    }
     void mark_error(Error error) { scanner.mark_error(error); }
     void skip_to(SymbolSet stop, Error error) { scanner.skip_to(stop, error); }
-    void check_symbol(SymbolSet expected, SymbolSet follow, Error error);
+    void check_symbol(SymbolSet expected, SymbolSet follow, Error error) {
+        if (!at(expected))
+            skip_to(expected + follow, error);
+    }
     void check_semicolon();
     [[nodiscard]] Scoped<int> nest();
     SymbolSet block_stop() const { return activation->stop; }
