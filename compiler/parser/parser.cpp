@@ -8,12 +8,6 @@ void Parser::check_semicolon() {
     check_symbol(block_start + Symbol::Identifier, block_stop(), Error::SemicolonExpected);
 }
 
-// Statements and operands can nest without filling any table, and so without end. Blocks and types cannot.
-Scoped<int> Parser::nest() {
-    capacity::nesting.require_room(nesting_);
-    return {nesting_, nesting_ + 1};
-}
-
 bool Parser::at_identifier() {
     return require(at(Symbol::Identifier), Error::IdentifierExpected);
 }

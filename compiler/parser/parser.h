@@ -10,6 +10,7 @@
 #include "compiler/parser/export_list.h"
 #include "compiler/parser/scoped.h"
 #include "compiler/source/scanner.h"
+#include "compiler/tables/capacity.h"
 #include "compiler/tables/code_table.h"
 #include "compiler/tables/literal_pool.h"
 #include "compiler/tables/predeclared.h"
@@ -97,7 +98,11 @@ public:
             skip_to(expected + follow, error);
     }
     void check_semicolon();
-    [[nodiscard]] Scoped<int> nest();
+    /// Statements and operands can nest without filling any table, and so without end. Blocks and types cannot.
+    [[nodiscard]] Scoped<int> nest() {
+        capacity::nesting.require_room(nesting_);
+        return {nesting_, nesting_ + 1};
+    }
     SymbolSet block_stop() const { return activation->stop; }
     int level() const { return tables.level(); }
     IdentEntry& identifier(IdentIndex index) { return tables.identifier(index); }
