@@ -15,7 +15,7 @@ void SourceReader::read_line() {
     listing_.end_marker_line(column_);
 
     line_buffer_.clear();
-    column_ = 0;
+    column_ = length_ = 0;
     for (;;) {
         source_.take_run(line_buffer_, max_columns, '\t');
         if (line_buffer_.size() == max_columns || source_.at_line_end())
@@ -28,6 +28,7 @@ void SourceReader::read_line() {
         throw InputFailure{"input line too long"};
     listing_.end_source_line();
     line_buffer_ += source_.take();
+    length_ = static_cast<int>(line_buffer_.size());
 }
 
 void SourceReader::expand_tab() {

@@ -14,9 +14,9 @@ public:
 
     /// A line end arrives as a blank, a TAB as one to three. Throws InputFailure where there is no next character.
     char next_char() {
-        if (column_ == std::ssize(line_buffer_))
+        if (column_ == length_)
             read_line();
-        return line_buffer_[column_++];
+        return line_buffer_[static_cast<std::size_t>(column_++)];
     }
 
     int line_number() const { return line_number_; }
@@ -32,6 +32,7 @@ private:
     std::string line_buffer_;
     int line_number_ = 0;
     int column_ = 0;
+    int length_ = 0; // of the line once it is whole; every character is compared with it
 };
 
 } // namespace zelvan::compiler
