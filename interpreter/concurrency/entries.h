@@ -2,7 +2,7 @@
 #pragma once
 
 #include "interpreter/concurrency/rendezvous.h"
-#include "pcode/cell_counts.h"
+#include "pcode/cell_layouts.h"
 
 namespace zelvan::interpreter {
 
@@ -12,7 +12,7 @@ public:
     using MeetingPoint::MeetingPoint;
 
     Address callers() const { return address(); }
-    Address parameters() const { return address() + cell_counts::entry; }
+    Address parameters() const { return address() + layout::MeetingPoint::size; }
 
     bool acceptor_waits() const { return state() < 0; }
     void offer(CodeIndex resume_at) const { register_current(-1, resume_at); }

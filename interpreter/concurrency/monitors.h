@@ -2,17 +2,18 @@
 #pragma once
 
 #include "interpreter/concurrency/kernel.h"
+#include "pcode/cell_layouts.h"
 
 namespace zelvan::interpreter {
 
 /// The cells with which a monitor or resource variable begins.
 struct Unit {
     /// Doubles as the lock: 0 while the unit is free, and -1 while it is occupied with nobody waiting.
-    Address boundary_queue() const { return base; }
+    Address boundary_queue() const { return base + layout::Monitor::boundary_queue; }
     /// Those who have resumed a condition and want the monitor back.
-    Address urgent_queue() const { return base + 1; }
+    Address urgent_queue() const { return base + layout::Monitor::urgent_queue; }
     /// Only in a resource: true while its guard chain runs.
-    Address reevaluation_flag() const { return base + 2; }
+    Address reevaluation_flag() const { return base + layout::Resource::reevaluation_flag; }
 
     Address base;
 };

@@ -1,6 +1,6 @@
 #include "interpreter/concurrency/scheduler.h"
 
-#include "interpreter/concurrency/alternatives.h"
+#include "interpreter/concurrency/rendezvous.h"
 
 namespace zelvan::interpreter {
 

@@ -1,8 +1,8 @@
 #include "interpreter/concurrency/select.h"
 
-#include "interpreter/concurrency/alternatives.h"
 #include "interpreter/concurrency/channels.h"
 #include "interpreter/concurrency/entries.h"
+#include "interpreter/concurrency/rendezvous.h"
 
 #include <algorithm>
 #include <optional>

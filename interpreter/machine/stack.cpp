@@ -1,6 +1,7 @@
 #include "interpreter/machine/stack.h"
 
 #include "pcode/cell_counts.h"
+#include "pcode/cell_layouts.h"
 
 #include <utility>
 
@@ -12,12 +13,12 @@ class FrameHeader {
 public:
     FrameHeader(Storage& storage, Address base) : storage_{storage}, base_{base} {}
 
-    Cell& result() const { return storage_[base_]; }
-    Cell& return_pc() const { return storage_[base_ + 1]; }
+    Cell& result() const { return storage_[base_ + layout::Frame::result]; }
+    Cell& return_pc() const { return storage_[base_ + layout::Frame::return_pc]; }
     /// The display entry that this frame has taken the place of.
-    Cell& replaced_frame() const { return storage_[base_ + 2]; }
-    Cell& dynamic_link() const { return storage_[base_ + 3]; }
-    Cell& routine() const { return storage_[base_ + 4]; }
+    Cell& replaced_frame() const { return storage_[base_ + layout::Frame::static_link]; }
+    Cell& dynamic_link() const { return storage_[base_ + layout::Frame::dynamic_link]; }
+    Cell& routine() const { return storage_[base_ + layout::Frame::routine]; }
 
 private:
     Storage& storage_;

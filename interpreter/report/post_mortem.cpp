@@ -1,7 +1,7 @@
 #include "interpreter/report/post_mortem.h"
 
 #include "interpreter/banner.h"
-#include "interpreter/concurrency/alternatives.h"
+#include "interpreter/concurrency/rendezvous.h"
 #include "interpreter/console/formats.h"
 #include "interpreter/report/object_names.h"
 
