@@ -1,7 +1,7 @@
 // The editor's message boxes. Their texts quote file names and source, so they are never taken for markup.
 #pragma once
 
-#include "editor/platform/files.h"
+#include "editor/toolchain/files.h"
 
 #include <QMessageBox>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "editor/control/edit_options.h"
-#include "editor/platform/files.h"
+#include "editor/toolchain/files.h"
 
 namespace zelvan::editor {
 

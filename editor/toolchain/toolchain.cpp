@@ -1,6 +1,6 @@
 #include "editor/toolchain/toolchain.h"
 
-#include "editor/platform/files.h"
+#include "editor/toolchain/files.h"
 
 #include <QScopeGuard>
 

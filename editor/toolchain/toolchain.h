@@ -1,7 +1,7 @@
 // The steps of a compile and of a run: temporary files and command lines in the directory of the console programs.
 #pragma once
 
-#include "editor/platform/command_runner.h"
+#include "editor/toolchain/command_runner.h"
 #include "editor/toolchain/compiler_log.h"
 #include "editor/toolchain/listing.h"
 #include "editor/toolchain/report.h"

@@ -1,4 +1,4 @@
-#include "editor/platform/files.h"
+#include "editor/toolchain/files.h"
 
 #include <QFile>
 #include <QFileInfo>

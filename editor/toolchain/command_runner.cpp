@@ -1,6 +1,6 @@
-#include "editor/platform/command_runner.h"
+#include "editor/toolchain/command_runner.h"
 
-#include "editor/platform/files.h"
+#include "editor/toolchain/files.h"
 
 #include <QProcess>
 
