@@ -19,6 +19,13 @@ bool is_batch_setting(const QString& line) {
     return line == u"@echo off" || line == u"path=;";
 }
 
+// The command that a line of a batch file holds: the program's name up to the first blank, and "> file" at the end.
+Command command_in(const QString& line) {
+    const QString call = line.section(u'>', 0, 0);
+    const QString program = call.section(u' ', 0, 0);
+    return {.program = program, .tail = call.mid(program.size()), .output = line.section(u'>', 1).trimmed()};
+}
+
 // Covers the one way out on which no destructor runs: the editor being killed.
 void end_with_the_editor([[maybe_unused]] QProcess& program) {
 #ifdef Q_OS_LINUX
@@ -47,33 +54,29 @@ void wait_unattended(QProcess& program) {
     program.waitForFinished(no_timeout);
 }
 
-CommandRunner::CommandRunner(const QDir& directory, CommandTail tail) : directory_{directory}, tail_{tail} {}
-
-std::optional<int> CommandRunner::run(const QString& command_line, const Attendant& attendant) const {
-    return command_line.endsWith(u".bat") ? run_batch(command_line, attendant) : run_program(command_line, attendant);
+QString Command::line() const {
+    return output.isEmpty() ? program + tail : program + tail + " > " + output;
 }
+
+CommandRunner::CommandRunner(const QDir& directory, CommandTail tail) : directory_{directory}, tail_{tail} {}
 
 std::optional<int> CommandRunner::run_batch(const QString& name, const Attendant& attendant) const {
     const QString batch = QString::fromUtf8(read_file(directory_.filePath(name)).value_or(QByteArray{}));
-    QStringList commands = batch.split("\r\n", Qt::SkipEmptyParts);
-    commands.removeIf(is_batch_setting);
-    if (commands.size() != 1)
+    QStringList lines = batch.split("\r\n", Qt::SkipEmptyParts);
+    lines.removeIf(is_batch_setting);
+    if (lines.size() != 1)
         return std::nullopt;
-    return run_program(commands.front(), attendant);
+    return run(command_in(lines.front()), attendant);
 }
 
-std::optional<int> CommandRunner::run_program(const QString& command_line, const Attendant& attendant) const {
-    const QString call = command_line.section(u'>', 0, 0);
-    const QString output = command_line.section(u'>', 1).trimmed();
-    const QString name = call.section(u' ', 0, 0);
-
+std::optional<int> CommandRunner::run(const Command& command, const Attendant& attendant) const {
     QProcess program;
-    program.setProgram(directory_.absoluteFilePath(name));
-    program.setArguments(arguments_in(call.mid(name.size())));
+    program.setProgram(directory_.absoluteFilePath(command.program));
+    program.setArguments(arguments_in(command.tail));
     program.setWorkingDirectory(directory_.absolutePath());
     program.setProcessChannelMode(QProcess::MergedChannels);
-    if (!output.isEmpty()) {
-        const QString path = directory_.absoluteFilePath(output);
+    if (!command.output.isEmpty()) {
+        const QString path = directory_.absoluteFilePath(command.output);
         if (!QFile{path}.open(QIODevice::WriteOnly))
             return std::nullopt;
         program.setStandardOutputFile(path);

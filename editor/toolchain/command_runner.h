@@ -1,5 +1,5 @@
-// The editor's command interpreter. It involves no shell, and understands only what the editor writes: a program of
-// one directory with its arguments, "> file", and a batch file that holds one such command.
+// The editor's command interpreter. It involves no shell: it starts a program of one directory with its arguments and
+// its output file, and reads a batch file that holds one such command.
 #pragma once
 
 #include <QDir>
@@ -21,6 +21,15 @@ void wait_unattended(QProcess& program);
 // What a program receives of the text after its name. Either way it discards the first character.
 enum class CommandTail { WithLeadingBlank, WithoutLeadingBlank };
 
+// A console program's call, as a command line writes it: "zlvcomp temp$$$.zlv temp$$$.lst temp$$$.obj > temp$$$.res".
+struct Command {
+    QString program;
+    QString tail;        // all that follows the program's name, its first character included
+    QString output = {}; // the file that takes the program's console output, if any
+
+    QString line() const;
+};
+
 class CommandRunner {
 public:
     static constexpr int not_run = -1;  // the status of a program that could not be started, or crashed
@@ -28,13 +37,12 @@ public:
 
     CommandRunner(const QDir& directory, CommandTail tail);
 
-    // The exit status, or nothing when the command itself cannot be carried out: its batch file is unreadable, or the
-    // file for its output cannot be created.
-    std::optional<int> run(const QString& command_line, const Attendant& attendant = wait_unattended) const;
+    // The exit status, or nothing when the command itself cannot be carried out: the file for its output cannot be
+    // created, or the batch file is unreadable or holds other than one command.
+    std::optional<int> run(const Command& command, const Attendant& attendant = wait_unattended) const;
+    std::optional<int> run_batch(const QString& name, const Attendant& attendant = wait_unattended) const;
 
 private:
-    std::optional<int> run_batch(const QString& name, const Attendant& attendant) const;
-    std::optional<int> run_program(const QString& command_line, const Attendant& attendant) const;
     QStringList arguments_in(const QString& tail) const;
 
     QDir directory_;

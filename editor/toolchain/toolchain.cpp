@@ -16,8 +16,8 @@ constexpr auto batch_file = "ejec$$$.bat";
 
 constexpr int status_no_object_code = 255;
 
-QByteArray batch_for(const QString& command) {
-    return "@echo off\r\npath=;\r\n" + command.toUtf8() + "\r\n";
+QByteArray batch_for(const Command& command) {
+    return "@echo off\r\npath=;\r\n" + command.line().toUtf8() + "\r\n";
 }
 
 } // namespace
@@ -37,7 +37,7 @@ CompileResult Toolchain::compile(const QByteArray& source) const {
 }
 
 CompileResult Toolchain::compile_copy() const {
-    const auto status = runner_.run(call("zlvcomp", {source_file, listing_file, object_file}) + " > " + log_file);
+    const auto status = runner_.run(call("zlvcomp", {source_file, listing_file, object_file}, log_file));
     if (!status)
         return {CompileFailure::CommandFailed};
     // The compiler always prints its banner, so whatever left the log empty has compiled nothing.
@@ -48,13 +48,13 @@ CompileResult Toolchain::compile_copy() const {
 }
 
 std::optional<RunFailure> Toolchain::run(Scheduling scheduling, const Attendant& console) const {
-    const QString command = call(scheduling == Scheduling::Fair ? "zrun" : "ufzrun", {object_file, report_file});
+    const Command command = call(scheduling == Scheduling::Fair ? "zrun" : "ufzrun", {object_file, report_file});
     const auto tidy = qScopeGuard([this] { remove_file(directory_.filePath(batch_file)); });
     if (!write_file(directory_.filePath(batch_file), batch_for(command)).written ||
         !remove_file(directory_.filePath(report_file)))
         return RunFailure::CommandFailed;
 
-    const auto status = runner_.run(batch_file, console);
+    const auto status = runner_.run_batch(batch_file, console);
     if (!status)
         return RunFailure::CommandFailed;
     if (*status == CommandRunner::not_run)
@@ -88,8 +88,8 @@ QStringList Toolchain::remove_temporary_files() const {
 }
 
 // A console program discards the first character of its tail; where that is not the blank, it is given a "t".
-QString Toolchain::call(const QString& program, const QStringList& files) const {
-    return program + (alt_exec_ ? " t" : " ") + files.join(u' ');
+Command Toolchain::call(const QString& program, const QStringList& files, const QString& output) const {
+    return {.program = program, .tail = (alt_exec_ ? " t" : " ") + files.join(u' '), .output = output};
 }
 
 } // namespace zelvan::editor

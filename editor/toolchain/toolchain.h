@@ -42,7 +42,7 @@ public:
 
 private:
     CompileResult compile_copy() const;
-    QString call(const QString& program, const QStringList& files) const;
+    Command call(const QString& program, const QStringList& files, const QString& output = {}) const;
 
     QDir directory_;
     bool alt_exec_;
