@@ -3,15 +3,23 @@
 
 #include "pcode/text_writer.h"
 
+#include <array>
+#include <string_view>
+
 namespace zelvan::compiler {
 
-/// Five lines, none of which begins with "*" or "?": the editor reads those as failure.
+/// None of its lines begins with "*" or "?": the editor reads those as failure.
+inline constexpr auto banner = std::to_array<std::string_view>({
+    "- Zelvan for IBM PC compatibles - ",
+    "- Compiler Version P5.2",
+    "",
+    "Written by the Zelvan team",
+    "",
+});
+
 inline void write_banner(TextWriter& out) {
-    out.line("- Zelvan for IBM PC compatibles - ");
-    out.line("- Compiler Version P5.2");
-    out.line();
-    out.line("Written by the Zelvan team");
-    out.line();
+    for (const std::string_view line : banner)
+        out.line(line);
 }
 
 } // namespace zelvan::compiler

@@ -1,7 +1,9 @@
 #include "compiler/output/listing.h"
 
 #include "compiler/banner.h"
+#include "pcode/listing_layout.h"
 
+#include <array>
 #include <utility>
 
 namespace zelvan::compiler {
@@ -15,12 +17,15 @@ constexpr int code_index = 5;
 
 } // namespace columns
 
+constexpr auto listing_title = std::to_array<std::string_view>({"Compiler listing", ""});
+static_assert(banner.size() + listing_title.size() == listing_layout::header_lines);
+
 } // namespace
 
 void Listing::write_header() {
     write_banner(out_);
-    out_.line("Compiler listing");
-    out_.line();
+    for (const std::string_view line : listing_title)
+        out_.line(line);
 }
 
 void Listing::begin_source_line(int line_number, std::string_view text) {

@@ -5,7 +5,6 @@
 namespace zelvan::editor {
 namespace {
 
-constexpr qsizetype header_lines = 7;
 constexpr qsizetype error_number_width = 2;
 constexpr QStringView dump_heading = u"Generated P-code";
 constexpr qsizetype lines_above_first_row = 2; // the heading and an empty line
@@ -30,7 +29,7 @@ std::optional<int> take_number(QStringView& text) {
 
 Listing::Listing(const QByteArray& content) {
     const QStringList lines = split_lines(content);
-    qsizetype index = header_lines;
+    qsizetype index = listing_layout::header_lines;
     for (; index < lines.size() && intact_ && !lines[index].trimmed().isEmpty(); ++index) {
         const QString& line = lines[index];
         intact_ = line.startsWith(u'*') ? read_marker_line(line) : read_source_line(line);
@@ -55,7 +54,7 @@ bool Listing::read_marker_line(QStringView line) {
         return false;
     for (qsizetype caret = line.indexOf(u'^'); caret >= 0; caret = line.indexOf(u'^', caret + 1)) {
         const auto number = number_in(line.mid(caret + 1, error_number_width));
-        if (!number || *number >= error_number_count)
+        if (!number || *number >= listing_layout::error_count)
             return false;
         errors_.push_back({*number, lines_.back().number});
     }

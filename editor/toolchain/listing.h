@@ -2,6 +2,8 @@
 // instruction was generated for.
 #pragma once
 
+#include "pcode/listing_layout.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <QStringView>
@@ -10,8 +12,6 @@
 #include <vector>
 
 namespace zelvan::editor {
-
-inline constexpr int error_number_count = 59;
 
 // What the dump of the generated code says of one instruction.
 struct DumpedInstruction {
@@ -22,7 +22,7 @@ struct DumpedInstruction {
 };
 
 struct CompileError {
-    int number; // below error_number_count
+    int number; // below listing_layout::error_count
     int line;   // counted from 1
 
     bool operator==(const CompileError&) const = default;

@@ -1,3 +1,4 @@
+#include "editor/language/error_texts.h"
 #include "editor/toolchain/toolchain.h"
 #include "tests/editor/support/scratch.h"
 
@@ -31,6 +32,31 @@ TEST(Toolchain, CompilesAndRunsInBothWaysOfCalling) {
         EXPECT_TRUE(toolchain.remove_temporary_files().isEmpty());
         EXPECT_TRUE(scratch.files("*$$$*").isEmpty());
     }
+}
+
+// The listing's header and error numbers are the compiler's: an error on the first line, and the last error number.
+TEST(Toolchain, ReadsTheErrorsOfTheCompilersListing) {
+    const Scratch scratch;
+    scratch.install_console_programs();
+    const Toolchain toolchain{scratch.dir(), false};
+    EXPECT_TRUE(toolchain
+                    .compile("program p; monitor m; procedure q; begin end; end;\r\n"
+                             "resource r; export g; guarded procedure g when true;\r\n"
+                             "  begin end; begin g end;\r\n"
+                             "begin\r\n"
+                             "  i := 1\r\n"
+                             "end.\r\n")
+                    .log.errors);
+
+    const auto listing = toolchain.listing();
+    ASSERT_TRUE(listing);
+    EXPECT_TRUE(listing->intact());
+    QStringList described;
+    for (const CompileError& error : listing->errors())
+        described.append(describe(error));
+    EXPECT_EQ(described, (QStringList{"Error E22 (1): se esperaba 'export'",
+                                      "Error E58 (3): llamada no permitida dentro de un recurso",
+                                      "Error E0 (5): identificador no declarado"}));
 }
 
 TEST(Toolchain, SaysWhyARunDidNotTakePlace) {
