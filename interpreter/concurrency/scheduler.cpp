@@ -24,6 +24,7 @@ void Scheduler::sleep(int seconds) {
 void Scheduler::join_timer_queue(int seconds, CodeIndex wakepc) {
     processes_.current().on_timer = true;
     timers_.insert({clock_.clockticks() + seconds, wakepc, processes_.curpr()});
+    clock_.mark_stale(); // a timeout of 0 expires at the end of this very instruction
 }
 
 void Scheduler::leave_timer_queue(Slot slot) {
@@ -70,6 +71,12 @@ bool Scheduler::anybody_blocked() const {
     return false;
 }
 
+void Scheduler::look_at_clock() {
+    clock_.tick_clock();
+    if (timer_due())
+        wake_timed_out();
+}
+
 void Scheduler::wait_for_event() {
     environment_.console.output().flush();
     clock_.wait_until(timers_.earliest());
@@ -84,6 +91,9 @@ void Scheduler::wake_timed_out() {
         process.on_timer = false;
         process.pc = timer.wakepc;
     }
+    // Those due at a later tick wait for the end of the next instruction.
+    if (timer_due())
+        clock_.mark_stale();
 }
 
 } // namespace zelvan::interpreter

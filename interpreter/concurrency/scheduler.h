@@ -28,11 +28,10 @@ public:
         }
     }
 
-    /// After every instruction.
+    /// After every instruction. Nothing is due unless the second has changed or a timer has been set since.
     void advance_time() {
-        clock_.tick_clock();
-        if (!timers_.empty() && timers_.earliest() <= clock_.clockticks())
-            wake_timed_out();
+        if (clock_.stale()) [[unlikely]]
+            look_at_clock();
     }
 
     Seconds clockticks() const { return clock_.clockticks(); }
@@ -52,6 +51,8 @@ private:
     void schedule();
     std::optional<Slot> choose_ready();
     bool anybody_blocked() const;
+    void look_at_clock();
+    bool timer_due() const { return !timers_.empty() && timers_.earliest() <= clock_.clockticks(); }
     void wait_for_event();
     void wake_timed_out();
 
