@@ -23,6 +23,7 @@ void Scheduler::sleep(int seconds) {
 
 void Scheduler::join_timer_queue(int seconds, CodeIndex wakepc) {
     processes_.current().on_timer = true;
+    look_after_this();
     timers_.insert({clock_.clockticks() + seconds, wakepc, processes_.curpr()});
     clock_.mark_stale(); // a timeout of 0 expires at the end of this very instruction
 }
@@ -73,8 +74,10 @@ bool Scheduler::anybody_blocked() const {
 
 void Scheduler::look_at_clock() {
     clock_.tick_clock();
-    if (timer_due())
+    if (timer_due()) {
         wake_timed_out();
+        look_after_this();
+    }
 }
 
 void Scheduler::wait_for_event() {

@@ -17,13 +17,19 @@ namespace zelvan::interpreter {
 
 // Flattened, the cycle is one function that keeps its state in registers from one instruction to the next.
 [[gnu::flatten]] HaltCode Machine::interpret() {
+    Scheduler& scheduler = kernel_.scheduler;
     try {
         start_main_program();
-        while (haltcode_ == HaltCode::Running) {
-            kernel_.scheduler.choose_process();
-            step();
+        for (;;) {
+            scheduler.choose_process();
+            do
+                step();
+            while (!scheduler.count_instruction());
+            if (scheduler.stmtcount() == statement_limit)
+                haltcode_ = HaltCode::StatementLimit;
+            if (haltcode_ != HaltCode::Running)
+                return haltcode_;
         }
-        return haltcode_;
     } catch (const Halt& halt) {
         return halt.code;
     }
@@ -41,11 +47,14 @@ void Machine::step() {
     } catch (const Halt& halt) {
         if (halt.code == HaltCode::TooManyProcesses)
             throw;
-        haltcode_ = halt.code;
+        halt_after_this(halt.code);
     }
     kernel_.scheduler.advance_time();
-    if (++stmtcount_ == statement_limit)
-        haltcode_ = HaltCode::StatementLimit;
+}
+
+void Machine::halt_after_this(HaltCode code) {
+    haltcode_ = code;
+    kernel_.scheduler.look_after_this();
 }
 
 void Machine::execute(Instruction ir) {
@@ -88,7 +97,7 @@ void Machine::execute(Instruction ir) {
         process.pc = y;
         return;
     case mretn: process.pc = stack.pop_integer(); return;
-    case stopx: haltcode_ = HaltCode::NormalEnd; return;
+    case stopx: return halt_after_this(HaltCode::NormalEnd);
     case updis:
     case cobeg:
     case slabl: return;

@@ -21,6 +21,7 @@ public:
 private:
     void start_main_program();
     void step();
+    void halt_after_this(HaltCode code);
     void execute(Instruction ir);
     void execute_unnamed(Instruction ir);
 
@@ -28,7 +29,6 @@ private:
     Console& console_;
     Kernel kernel_;
     HaltCode haltcode_ = HaltCode::Running;
-    int stmtcount_ = 0;
 };
 
 } // namespace zelvan::interpreter
