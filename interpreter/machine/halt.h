@@ -1,6 +1,8 @@
 // The ways in which a run ends.
 #pragma once
 
+#include <cstddef>
+
 namespace zelvan::interpreter {
 
 enum class HaltCode {
@@ -51,8 +53,10 @@ inline void require_well_formed(bool condition) {
 /// The one place where a number that comes from the object file, or from storage, selects an element of anything.
 template <typename Table>
 auto& checked_element(Table& table, int index, int first_index = 0) {
-    require_well_formed(index >= first_index && index - first_index < static_cast<int>(table.size()));
-    return table[index - first_index];
+    // One comparison: below the first index, the difference wraps round to more than any size.
+    const std::size_t element = static_cast<unsigned>(index) - static_cast<unsigned>(first_index);
+    require_well_formed(element < table.size());
+    return table[element];
 }
 
 } // namespace zelvan::interpreter

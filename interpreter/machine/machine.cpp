@@ -22,9 +22,7 @@ namespace zelvan::interpreter {
         start_main_program();
         for (;;) {
             scheduler.choose_process();
-            do
-                step();
-            while (!scheduler.count_instruction());
+            run_until_look(kernel_.current());
             if (scheduler.stmtcount() == statement_limit)
                 haltcode_ = HaltCode::StatementLimit;
             if (haltcode_ != HaltCode::Running)
@@ -40,16 +38,21 @@ void Machine::start_main_program() {
     kernel_.stack().open_main_frame(program_.block(main_block).framesize);
 }
 
-// An instruction that halts the run still takes its time and is counted. The start of one process too many is not.
-void Machine::step() {
-    try {
-        execute(program_.instruction(kernel_.current().pc++));
-    } catch (const Halt& halt) {
-        if (halt.code == HaltCode::TooManyProcesses)
-            throw;
-        halt_after_this(halt.code);
-    }
-    kernel_.scheduler.advance_time();
+// Until the next look the same process runs. An instruction that halts the run still takes its time and is
+// counted; the start of one process too many is not.
+void Machine::run_until_look(Process& process) {
+    Scheduler& scheduler = kernel_.scheduler;
+    const auto& code = program_.code();
+    do {
+        try {
+            execute(checked_element(code, process.pc++), process);
+        } catch (const Halt& halt) {
+            if (halt.code == HaltCode::TooManyProcesses)
+                throw;
+            halt_after_this(halt.code);
+        }
+        scheduler.advance_time();
+    } while (!scheduler.count_instruction());
 }
 
 void Machine::halt_after_this(HaltCode code) {
@@ -57,12 +60,11 @@ void Machine::halt_after_this(HaltCode code) {
     kernel_.scheduler.look_after_this();
 }
 
-void Machine::execute(Instruction ir) {
+void Machine::execute(const Instruction& ir, Process& process) {
     using enum Opcode;
     Storage& storage = kernel_.storage;
-    Process& process = kernel_.current();
     Stack& stack = kernel_.stack();
-    const std::int8_t x = ir.x;
+    const int x = ir.x;
     const int y = ir.y;
 
     switch (ir.opcode) {
@@ -187,14 +189,14 @@ void Machine::execute(Instruction ir) {
     case rep1c: storage[stack.variable(x, y)] = process.chosen; return;
     case rep2c: return step_replicator(kernel_, y);
     }
-    execute_unnamed(ir);
+    execute_unnamed(ir, process);
 }
 
 // A code without a name does what the next one with a name does.
-void Machine::execute_unnamed(Instruction ir) {
+void Machine::execute_unnamed(Instruction ir, Process& process) {
     require_well_formed(ir.opcode < Opcode::prcnd);
     ir.opcode = static_cast<Opcode>(static_cast<int>(ir.opcode) + 1);
-    execute(ir);
+    execute(ir, process);
 }
 
 } // namespace zelvan::interpreter

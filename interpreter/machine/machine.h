@@ -20,10 +20,11 @@ public:
 
 private:
     void start_main_program();
-    void step();
+    void run_until_look(Process& process);
     void halt_after_this(HaltCode code);
-    void execute(Instruction ir);
-    void execute_unnamed(Instruction ir);
+    void execute(const Instruction& ir, Process& process);
+    /// Out of line, so that the one switch stays one table.
+    [[gnu::noinline]] void execute_unnamed(Instruction ir, Process& process);
 
     const Program& program_;
     Console& console_;

@@ -15,6 +15,7 @@ public:
 
     Name progname() const { return record_.progname; }
     const Instruction& instruction(int index) const { return checked_element(record_.code, index); }
+    const auto& code() const { return record_.code; }
     const IdentEntry& identifier(int index) const { return checked_element(record_.identifiers, index); }
     const ArrayEntry& array(int index) const { return checked_element(record_.arrays, index, 1); }
     const BlockEntry& block(int index) const { return checked_element(record_.blocks, index, 1); }
