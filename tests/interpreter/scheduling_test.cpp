@@ -67,5 +67,30 @@ TEST(Scheduling, ASleeperWakesWhileAnotherProcessComputes) {
     EXPECT_GE(clock.looks, 300);
 }
 
+// Like the system's clock, it says when its second may have changed, so the machine reads it only then.
+struct TellingClock : VirtualClock {
+    Seconds now() override {
+        mark_fresh();
+        return VirtualClock::now();
+    }
+};
+
+TEST(Scheduling, AClockThatSaysWhenItChangesIsSeenAsOneReadAfterEveryInstruction) {
+    TellingClock clock;
+    const ObjRecord ticks = object_of("program p; var i: integer; begin i := 0; write(clock:1); sleep(2); write(clock:2) end.");
+    // Every run begins with a look, and the second run finds the clock read already.
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(run(ticks, {.clock = &clock}).output, "1 3");
+
+    // A timeout of 0 expires at the end of the select itself, though no second has begun.
+    const ObjRecord timeout = object_of("program p; var stop: boolean;\n"
+                                        "process waiter; begin select timeout 0; write('t') end; stop := true end;\n"
+                                        "process busy; begin repeat write('.') until stop end;\n"
+                                        "begin cobegin waiter; busy coend end.");
+    const Outcome outcome = run(timeout, {.clock = &clock});
+    EXPECT_EQ(outcome.haltcode, HaltCode::NormalEnd);
+    EXPECT_EQ(outcome.output, "t.");
+}
+
 } // namespace
 } // namespace zelvan::test
