@@ -1,4 +1,5 @@
-// Times whole processes of the console programs beside their peers, and prints a Markdown table.
+// Times whole processes of the console programs beside their peers, counts the machine instructions that they execute
+// from start to exit, and prints a Markdown table.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,11 +32,23 @@ public:
     Job(std::vector<std::string> words, std::string proof) : words_{std::move(words)}, proof_{std::move(proof)} {}
 
     void run() {
-        usages_.push_back(spawn());
-        std::string output;
-        std::getline(std::ifstream{"output"}, output, '\0');
-        if (output.find(proof_) == std::string::npos)
-            throw std::runtime_error{words_.front() + " did not print \"" + proof_ + "\", but:\n" + output};
+        usages_.push_back(spawn(words_, "/dev/null"));
+        check_output();
+    }
+
+    /// Under callgrind, once: the same on every machine, and on a busy one too.
+    long instructions() {
+        std::vector<std::string> words{"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"};
+        words.insert(words.end(), words_.begin(), words_.end());
+        spawn(words, "callgrind.log");
+        check_output();
+        std::string log;
+        std::getline(std::ifstream{"callgrind.log"}, log, '\0');
+        const std::string mark = "Collected : ";
+        const std::size_t at = log.find(mark);
+        if (at == std::string::npos)
+            throw std::runtime_error{"callgrind counted nothing for " + words_.front() + ":\n" + log};
+        return std::stol(log.substr(at + mark.size()));
     }
 
     double median(double Usage::*figure = &Usage::elapsed_ms) {
@@ -44,20 +57,28 @@ public:
     }
 
 private:
-    Usage spawn() {
-        std::vector<char*> argv(words_.size() + 1);
-        std::ranges::transform(words_, argv.begin(), [](std::string& word) { return word.data(); });
+    void check_output() const {
+        std::string output;
+        std::getline(std::ifstream{"output"}, output, '\0');
+        if (output.find(proof_) == std::string::npos)
+            throw std::runtime_error{words_.front() + " did not print \"" + proof_ + "\", but:\n" + output};
+    }
+
+    static Usage spawn(std::vector<std::string> words, const char* errors) {
+        std::vector<char*> argv(words.size() + 1);
+        std::ranges::transform(words, argv.begin(), [](std::string& word) { return word.data(); });
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "output", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors, O_WRONLY | O_CREAT | O_TRUNC, 0644);
         fs::remove("output");
 
         const auto start = std::chrono::steady_clock::now();
         pid_t child = 0;
         rusage used{};
         if (posix_spawnp(&child, argv[0], &files, nullptr, argv.data(), environ) != 0)
-            throw std::runtime_error{"cannot start " + words_.front()};
+            throw std::runtime_error{"cannot start " + words.front()};
         wait4(child, nullptr, 0, &used);
         const Milliseconds elapsed = std::chrono::steady_clock::now() - start;
 
@@ -100,7 +121,17 @@ void write_programs() {
 }
 
 void print_times(const char* what, double ours, const char* peer, double theirs, const char* target) {
-    std::printf("| %s | %.2f ms | %s %.2f ms | %.3f | %s |\n", what, ours, peer, theirs, ours / theirs, target);
+    std::printf("| %s | %.2f ms | | %s %.2f ms | | %.3f | %s |\n", what, ours, peer, theirs, ours / theirs, target);
+}
+
+// The ratio is of the instructions; that of the times stands beside it.
+void print_counts(const char* what, Job& ours, const char* peer, Job& theirs, const char* target) {
+    const long our_count = ours.instructions();
+    const long their_count = theirs.instructions();
+    std::printf("| %s | %.2f ms | %.2f M | %s %.2f ms | %.2f M | %.3f (time %.3f) | %s |\n", what, ours.median(),
+                static_cast<double>(our_count) / 1e6, peer, theirs.median(), static_cast<double>(their_count) / 1e6,
+                static_cast<double>(our_count) / static_cast<double>(their_count), ours.median() / theirs.median(),
+                target);
 }
 
 void measure() {
@@ -122,14 +153,14 @@ void measure() {
     Job sleeper = interpret("sleeper", "");
     sleeper.run();
 
-    std::puts("| what | ours | peer | ratio | target |\n|---|---|---|---|---|");
-    print_times("`zlvcomp`, 1992 instructions", compile_large.median(), "lua5.4", lua.median(), "at most 1");
-    print_times("`ufzrun`, near 200000 instructions", run_primes.median(), "lua5.4", lua.median(), "at most 1");
+    std::puts("| what | ours | instructions | peer | instructions | ratio | target |\n|---|---|---|---|---|---|---|");
+    print_counts("`zlvcomp`, 1992 instructions", compile_large, "lua5.4", lua, "at most 1");
+    print_counts("`ufzrun`, near 200000 instructions", run_primes, "lua5.4", lua, "at most 1");
     print_times("compile and run", compile_primes.median() + run_primes.median(), "fpc", fpc.median() + native.median(),
                 "at most 1/15, or 0.067");
-    std::printf("| peak memory of `zlvcomp` and `ufzrun` | %.1f MB and %.1f MB | | | under 5 MB |\n",
+    std::printf("| peak memory of `zlvcomp` and `ufzrun` | %.1f MB and %.1f MB | | | | | under 5 MB |\n",
                 compile_large.median(&Usage::peak_mb), run_primes.median(&Usage::peak_mb));
-    std::printf("| processor time of a run that sleeps %.1f s | %.2f ms | | | start-up only |\n",
+    std::printf("| processor time of a run that sleeps %.1f s | %.2f ms | | | | | start-up only |\n",
                 sleeper.median() / 1000, sleeper.median(&Usage::processor_ms));
 }
 
