@@ -28,7 +28,7 @@ void on_timer_signal(int, siginfo_t* info, void*) {
 
 // SA_RESTART, so that a read from the console goes on waiting through the signal.
 SystemClock::SystemClock() {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_sigaction = on_timer_signal;
     action.sa_flags = SA_SIGINFO | SA_RESTART;
     sigemptyset(&action.sa_mask);
@@ -36,7 +36,8 @@ SystemClock::SystemClock() {
     event.sigev_notify = SIGEV_SIGNAL;
     event.sigev_signo = whole_second_signal;
     event.sigev_value.sival_ptr = this;
-    armed_ = sigaction(whole_second_signal, &action, nullptr) == 0 && timer_create(CLOCK_REALTIME, &event, &timer_) == 0;
+    armed_ =
+        sigaction(whole_second_signal, &action, nullptr) == 0 && timer_create(CLOCK_REALTIME, &event, &timer_) == 0;
     if (armed_)
         arm_for_next_second();
 }
@@ -45,7 +46,7 @@ SystemClock::SystemClock() {
 SystemClock::~SystemClock() {
     if (armed_)
         timer_delete(timer_);
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = SIG_IGN;
     sigemptyset(&action.sa_mask);
     sigaction(whole_second_signal, &action, nullptr);

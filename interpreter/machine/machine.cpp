@@ -64,7 +64,7 @@ void Machine::execute(const Instruction& ir, Process& process) {
     using enum Opcode;
     Storage& storage = kernel_.storage;
     Stack& stack = kernel_.stack();
-    const int x = ir.x;
+    const std::int8_t x = ir.x;
     const int y = ir.y;
 
     switch (ir.opcode) {

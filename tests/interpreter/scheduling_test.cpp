@@ -77,7 +77,8 @@ struct TellingClock : VirtualClock {
 
 TEST(Scheduling, AClockThatSaysWhenItChangesIsSeenAsOneReadAfterEveryInstruction) {
     TellingClock clock;
-    const ObjRecord ticks = object_of("program p; var i: integer; begin i := 0; write(clock:1); sleep(2); write(clock:2) end.");
+    const ObjRecord ticks =
+        object_of("program p; var i: integer; begin i := 0; write(clock:1); sleep(2); write(clock:2) end.");
     // Every run begins with a look, and the second run finds the clock read already.
     for (int round = 0; round < 2; ++round)
         EXPECT_EQ(run(ticks, {.clock = &clock}).output, "1 3");
