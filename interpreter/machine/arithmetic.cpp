@@ -10,43 +10,13 @@ namespace zelvan::interpreter {
 
 namespace {
 
+using integers::detail::overflow_if;
+
 constexpr double smallest_divisor = 1e-37;
 
-void overflow_if(bool out_of_range) {
-    halt_if(out_of_range, HaltCode::ArithmeticOverflow);
-}
-
-template <typename Number>
-bool same_sign(Number a, Number b) {
-    return (a > 0 && b > 0) || (a < 0 && b < 0);
-}
+using integers::detail::same_sign;
 
 } // namespace
-
-int integers::add(int a, int b) {
-    overflow_if(same_sign(a, b) && std::abs(a + b) > maxint);
-    return a + b;
-}
-
-int integers::subtract(int a, int b) {
-    return add(a, -b);
-}
-
-int integers::multiply(int a, int b) {
-    overflow_if(std::abs(a * b) > maxint);
-    return a * b;
-}
-
-int integers::divide(int a, int b) {
-    halt_if(b == 0, HaltCode::DivisionByZero);
-    overflow_if(a / b > maxint);
-    return a / b;
-}
-
-int integers::remainder(int a, int b) {
-    halt_if(b == 0, HaltCode::DivisionByZero);
-    return a % b;
-}
 
 float reals::add(double a, double b) {
     overflow_if(same_sign(a, b) && std::abs(b) > largest_real - std::abs(a));

@@ -2,16 +2,52 @@
 #pragma once
 
 #include "interpreter/machine/halt.h"
+#include "pcode/word.h"
+
+#include <cstdlib>
 
 namespace zelvan::interpreter {
 
+/// In the header, so that the cycle computes them where it stands.
 namespace integers {
 
-int add(int a, int b);
-int subtract(int a, int b);
-int multiply(int a, int b);
-int divide(int a, int b);
-int remainder(int a, int b);
+namespace detail {
+
+inline void overflow_if(bool out_of_range) {
+    halt_if(out_of_range, HaltCode::ArithmeticOverflow);
+}
+
+template <typename Number>
+bool same_sign(Number a, Number b) {
+    return (a > 0 && b > 0) || (a < 0 && b < 0);
+}
+
+} // namespace detail
+
+inline int add(int a, int b) {
+    detail::overflow_if(detail::same_sign(a, b) && std::abs(a + b) > maxint);
+    return a + b;
+}
+
+inline int subtract(int a, int b) {
+    return add(a, -b);
+}
+
+inline int multiply(int a, int b) {
+    detail::overflow_if(std::abs(a * b) > maxint);
+    return a * b;
+}
+
+inline int divide(int a, int b) {
+    halt_if(b == 0, HaltCode::DivisionByZero);
+    detail::overflow_if(a / b > maxint);
+    return a / b;
+}
+
+inline int remainder(int a, int b) {
+    halt_if(b == 0, HaltCode::DivisionByZero);
+    return a % b;
+}
 
 } // namespace integers
 
