@@ -42,10 +42,9 @@ void Machine::start_main_program() {
 // counted; the start of one process too many is not.
 void Machine::run_until_look(Process& process) {
     Scheduler& scheduler = kernel_.scheduler;
-    const auto& code = program_.code();
     do {
         try {
-            execute(checked_element(code, process.pc++), process);
+            execute(checked_element(code_, process.pc++), process);
         } catch (const Halt& halt) {
             if (halt.code == HaltCode::TooManyProcesses)
                 throw;
@@ -60,14 +59,14 @@ void Machine::halt_after_this(HaltCode code) {
     kernel_.scheduler.look_after_this();
 }
 
-void Machine::execute(const Instruction& ir, Process& process) {
+void Machine::execute(Operation ir, Process& process) {
     using enum Opcode;
     Storage& storage = kernel_.storage;
     Stack& stack = kernel_.stack();
     const std::int8_t x = ir.x;
     const int y = ir.y;
 
-    switch (ir.opcode) {
+    switch (ir.opcode()) {
     // Data
     case ldadr: return stack.push(stack.variable(x, y));
     case ldval: return stack.push(storage[stack.variable(x, y)]);
@@ -189,14 +188,8 @@ void Machine::execute(const Instruction& ir, Process& process) {
     case rep1c: storage[stack.variable(x, y)] = process.chosen; return;
     case rep2c: return step_replicator(kernel_, y);
     }
-    execute_unnamed(ir, process);
-}
-
-// A code without a name does what the next one with a name does.
-void Machine::execute_unnamed(Instruction ir, Process& process) {
-    require_well_formed(ir.opcode < Opcode::prcnd);
-    ir.opcode = static_cast<Opcode>(static_cast<int>(ir.opcode) + 1);
-    execute(ir, process);
+    // Only `refused` is left: every other code has been given its name.
+    throw MalformedProgram{};
 }
 
 } // namespace zelvan::interpreter

@@ -3,6 +3,7 @@
 
 #include "interpreter/concurrency/kernel.h"
 #include "interpreter/environment.h"
+#include "interpreter/machine/operation.h"
 #include "interpreter/machine/program.h"
 
 namespace zelvan::interpreter {
@@ -10,7 +11,7 @@ namespace zelvan::interpreter {
 class Machine {
 public:
     Machine(const Program& program, const Environment& environment)
-        : program_{program}, console_{environment.console}, kernel_{environment} {}
+        : program_{program}, code_{decode(program.code())}, console_{environment.console}, kernel_{environment} {}
 
     /// Runs the program until it halts. Throws MalformedProgram if it is not one that the compiler could have made.
     HaltCode interpret();
@@ -22,11 +23,10 @@ private:
     void start_main_program();
     void run_until_look(Process& process);
     void halt_after_this(HaltCode code);
-    void execute(const Instruction& ir, Process& process);
-    /// Out of line, so that the one switch stays one table.
-    [[gnu::noinline]] void execute_unnamed(Instruction ir, Process& process);
+    void execute(Operation ir, Process& process);
 
     const Program& program_;
+    const Operations code_;
     Console& console_;
     Kernel kernel_;
     HaltCode haltcode_ = HaltCode::Running;

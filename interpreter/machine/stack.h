@@ -30,7 +30,10 @@ public:
     }
     void push_block(Address source, int count);
 
-    Address variable(int level, int offset) const { return checked_element(display_, level, main_level) + offset; }
+    /// Only for a level of the display, which the code that names one is checked for before it runs.
+    Address variable(int level, int offset) const {
+        return display_[static_cast<std::size_t>(level - main_level)] + offset;
+    }
 
     /// The main program's frame is the first on its stack, and nobody calls it.
     void open_main_frame(int framesize);
