@@ -1,5 +1,7 @@
 #include "interpreter/machine/operation.h"
 
+#include <algorithm>
+
 namespace zelvan::interpreter {
 
 namespace {
@@ -16,6 +18,11 @@ constexpr std::array unnamed{
     Unnamed{76, 77, Opcode::slabl},   Unnamed{79, 95, Opcode::prefr}, Unnamed{108, 111, Opcode::releq_bs},
     Unnamed{122, 128, Opcode::prjmp},
 };
+
+// A number without a name executes as the next number that has one.
+static_assert(std::ranges::all_of(unnamed, [](const Unnamed& run) {
+    return static_cast<int>(run.executes_as) == run.last + 1;
+}));
 
 /// For every number below `refused`, the code that it executes as.
 constexpr auto named_codes = [] {
