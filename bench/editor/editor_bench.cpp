@@ -86,14 +86,18 @@ void measure_start() {
     std::vector<double> ours;
     std::vector<double> empty;
     std::vector<double> labelled;
+    std::vector<double> bare;
     for (int turn = 0; turn < starts; ++turn) {
         ours.push_back(time_to_start(EDITOR));
         empty.push_back(time_to_start(EMPTY_WINDOW));
         labelled.push_back(time_to_start(EMPTY_WINDOW, {"Zelvan"}));
+        bare.push_back(time_to_start(BARE_WINDOW));
     }
     const char* what = "editor: from start to painted window";
     print_row(what, quantile(ours, median), quantile(empty, median), "empty Qt main window", "ratio under 1.5");
     print_row(what, quantile(ours, median), quantile(labelled, median), "Qt main window with one label", "none");
+    print_row(what, quantile(ours, median), quantile(bare, median), "bare Qt main window with the same widgets",
+              "at most 1.1");
 }
 
 } // namespace
