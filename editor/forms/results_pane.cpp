@@ -78,10 +78,11 @@ void ResultsPane::TabProcesosChange(int index) {
     list_.setCurrentRow(process.heading);
     list_.scrollToItem(list_.currentItem(), QAbstractItemView::PositionAtTop);
 
-    if (const auto line = line_of(process, listing_))
-        editor_.mark_line(*line - 1);
-    else
+    // A process that has ended stands nowhere. Where the listing has no line for a process, the mark stays.
+    if (!process.pc)
         editor_.clear_mark();
+    else if (const auto line = line_of(process, listing_))
+        editor_.mark_line(*line - 1);
 }
 
 // The first time the list gets its starting height; from then on it keeps the one that the user gives it.

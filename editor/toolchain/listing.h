@@ -37,7 +37,8 @@ public:
     bool intact() const { return intact_; }
     const std::vector<CompileError>& errors() const { return errors_; }
 
-    // The source line, counted from 1, at which a process stands whose next instruction is `pc`.
+    // The source line, counted from 1, at which a process stands whose next instruction is `pc`. Nothing where no
+    // line begins with that instruction.
     std::optional<int> line_at(int pc) const;
     // Nothing when the dump ends before the instruction, or is not there.
     std::optional<DumpedInstruction> instruction(int index) const;

@@ -9,7 +9,7 @@
 namespace zelvan::editor {
 
 // The source line, counted from 1, of the statement at which the process stands. Nothing for a process that has
-// ended, or when `listing` is not that of the program that ran.
+// ended, nor where the listing has no line that begins with the instruction at which the process stands.
 std::optional<int> line_of(const ProcessSection& process, const Listing& listing);
 
 } // namespace zelvan::editor

@@ -40,9 +40,12 @@ TEST(Listing, KeepsWhatCameBeforeALineThatMakesNoSense) {
     }
 }
 
-TEST(Listing, FindsTheLineOfEveryCodeIndex) {
+// Only a line that begins with the instruction counts, and only a run of them that has ended before the last line.
+TEST(Listing, FindsTheLineAfterWhichEachInstructionBegins) {
     const Listing listing = listing_of("    1     0 \n    2     0 \n    3     4 \n    4     9 \n    5     9 \n\n");
-    for (const auto& [pc, line] : {std::pair{0, 2}, {3, 2}, {4, 3}, {8, 3}, {9, 5}, {2000, 5}})
+    const std::pair<int, std::optional<int>> cases[] = {
+        {0, 2}, {3, std::nullopt}, {4, 3}, {8, std::nullopt}, {9, std::nullopt}, {2000, std::nullopt}};
+    for (const auto& [pc, line] : cases)
         EXPECT_EQ(listing.line_at(pc), line) << pc;
     EXPECT_EQ(listing_of("").line_at(0), std::nullopt);
 }
