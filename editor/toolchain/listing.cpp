@@ -75,10 +75,9 @@ void Listing::read_dump(const QStringList& rows) {
     }
 }
 
-// Code indices never decrease. Of the lines that start at `pc` only the last generated any code; when none starts
-// there, `pc` lies inside the code of the last line that starts before it.
 // The last line of the first run of lines whose code index is `pc`: the line after whose reading instruction `pc` was
-// generated. A run that goes on to the last source line is not known to have ended, and finds nothing.
+// generated. Code indices never decrease, so such lines stand together. A run that goes on to the last source line is
+// not known to have ended, and finds nothing.
 std::optional<int> Listing::line_at(int pc) const {
     std::optional<int> found;
     for (const SourceLine& line : lines_) {

@@ -11,10 +11,9 @@ namespace zelvan::interpreter {
 namespace {
 
 using integers::detail::overflow_if;
+using integers::detail::same_sign;
 
 constexpr double smallest_divisor = 1e-37;
-
-using integers::detail::same_sign;
 
 } // namespace
 
