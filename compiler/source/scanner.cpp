@@ -35,6 +35,8 @@ constexpr auto keywords = std::to_array<Keyword>({
 });
 // clang-format on
 static_assert(std::ranges::is_sorted(keywords, {}, &Keyword::word));
+// A word is looked up by as much of it as a name keeps, which is more than any reserved word has.
+static_assert(std::ranges::all_of(keywords, [](const Keyword& keyword) { return keyword.word.size() < Name::length; }));
 
 // The reserved words that begin with each letter: a handful at most.
 constexpr auto keywords_by_letter = [] {
