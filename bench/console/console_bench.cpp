@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +39,18 @@ public:
 
     /// Under callgrind, once: the same on every machine, and on a busy one too.
     long instructions() {
+        if (!instructions_)
+            instructions_ = count_instructions();
+        return *instructions_;
+    }
+
+    double median(double Usage::*figure = &Usage::elapsed_ms) {
+        std::ranges::sort(usages_, {}, figure);
+        return usages_[usages_.size() / 2].*figure;
+    }
+
+private:
+    long count_instructions() const {
         std::vector<std::string> words{"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"};
         words.insert(words.end(), words_.begin(), words_.end());
         spawn(words, "callgrind.log");
@@ -51,12 +64,6 @@ public:
         return std::stol(log.substr(at + mark.size()));
     }
 
-    double median(double Usage::*figure = &Usage::elapsed_ms) {
-        std::ranges::sort(usages_, {}, figure);
-        return usages_[usages_.size() / 2].*figure;
-    }
-
-private:
     void check_output() const {
         std::string output;
         std::getline(std::ifstream{"output"}, output, '\0');
@@ -94,6 +101,7 @@ private:
     std::vector<std::string> words_;
     std::string proof_;
     std::vector<Usage> usages_;
+    std::optional<long> instructions_;
 };
 
 Job compile(const std::string& name) {
