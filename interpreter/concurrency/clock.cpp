@@ -24,20 +24,32 @@ void on_timer_signal(int, siginfo_t* info, void*) {
     errno = interrupted_errno;
 }
 
+// Whoever started us may have blocked the signal, and a mask is inherited across exec: the clock would stand still.
+// The handler comes first, so that a signal left pending before the exec reaches it rather than ending the run.
+void let_through(int signal) {
+    sigset_t only{};
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+}
+
 } // namespace
 
 // SA_RESTART, so that a read from the console goes on waiting through the signal.
 SystemClock::SystemClock() {
+    sigprocmask(SIG_SETMASK, nullptr, &inherited_mask_);
     struct sigaction action {};
     action.sa_sigaction = on_timer_signal;
     action.sa_flags = SA_SIGINFO | SA_RESTART;
     sigemptyset(&action.sa_mask);
+    if (sigaction(whole_second_signal, &action, nullptr) != 0)
+        return;
+    let_through(whole_second_signal);
     sigevent event{};
     event.sigev_notify = SIGEV_SIGNAL;
     event.sigev_signo = whole_second_signal;
     event.sigev_value.sival_ptr = this;
-    armed_ =
-        sigaction(whole_second_signal, &action, nullptr) == 0 && timer_create(CLOCK_REALTIME, &event, &timer_) == 0;
+    armed_ = timer_create(CLOCK_REALTIME, &event, &timer_) == 0;
     if (armed_)
         arm_for_next_second();
 }
@@ -50,6 +62,7 @@ SystemClock::~SystemClock() {
     action.sa_handler = SIG_IGN;
     sigemptyset(&action.sa_mask);
     sigaction(whole_second_signal, &action, nullptr);
+    sigprocmask(SIG_SETMASK, &inherited_mask_, nullptr);
 }
 
 void SystemClock::on_whole_second() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <csignal>
 #include <cstdint>
 #include <ctime>
 
@@ -52,6 +53,7 @@ public:
 private:
     void arm_for_next_second();
 
+    sigset_t inherited_mask_{}; // given back when the clock goes
     timer_t timer_{};
     bool armed_ = false; // else it stays stale, and every instruction reads the time
 };

@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <cstdio>
+
 namespace zelvan::test {
 namespace {
 
@@ -94,6 +97,44 @@ TEST_F(Session, HoldsNoLongLineInMemory) {
                                       normal_end + question + "\n");
     EXPECT_EQ(long_lines.output, short_lines.output);
     EXPECT_LT(long_lines.peak_kilobytes, short_lines.peak_kilobytes + long_line / 2048);
+}
+
+/// Blocks a signal in this thread, and so in every program that it starts, for as long as it lives.
+class BlockedSignal {
+public:
+    explicit BlockedSignal(int signal) {
+        sigset_t only{};
+        sigemptyset(&only);
+        sigaddset(&only, signal);
+        pthread_sigmask(SIG_BLOCK, &only, &before_);
+    }
+    ~BlockedSignal() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    BlockedSignal(const BlockedSignal&) = delete;
+    BlockedSignal& operator=(const BlockedSignal&) = delete;
+
+private:
+    sigset_t before_{};
+};
+
+// Each wait for a line takes longer than a second, so each sees a new second, which the clock counts once.
+TEST(Console, ClockGoesOnThoughTheParentBlockedItsSignal) {
+    const Sandbox sandbox;
+    sandbox.write("clock.zlv",
+                  "program clock; var n: integer;\n"
+                  "begin n := 0; write(clock:1); readln(n); write(clock:2); readln(n); write(clock:2) end.");
+    sandbox.run("zlvcomp clock.zlv clock.lst clock.obj");
+    const BlockedSignal blocked{SIGALRM};
+    sandbox.run("for interpreter in ufzrun zrun; do\n"
+                "  (sleep 1.2; echo 1; sleep 1.2; echo 2) | $interpreter clock.obj clock.pmd >$interpreter.out &\n"
+                "done; wait");
+    for (const std::string interpreter : {"ufzrun", "zrun"}) {
+        const std::string output = sandbox.read(interpreter + ".out");
+        int ticks[3]{};
+        const std::size_t shown = output.find("...\n\n\n") + 5;
+        ASSERT_EQ(std::sscanf(output.c_str() + shown, "%d %d %d", &ticks[0], &ticks[1], &ticks[2]), 3) << output;
+        EXPECT_LT(ticks[0], ticks[1]) << interpreter;
+        EXPECT_LT(ticks[1], ticks[2]) << interpreter;
+    }
 }
 
 /// Puts on one line what the user sees, and when the machine waits for a key or for the clock.
