@@ -5,18 +5,19 @@ export PROGRAM ?= examples/monitor.zlv
 FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 
-.PHONY: build run editor test lint fuzz fuzz-round fuzzers bench configure clean
+.PHONY: build run editor test lint fuzz fuzz-round fuzzers bench packages configure clean
 .NOTPARALLEL:
 
 build: configure
 	@cmake --build --preset release
 
-run: configure
-	@cmake --build --preset release --target zlvcomp ufzrun zrun </dev/null
+# These two show only what the program shows, and a line for each install or build that they must do first.
+run: packages
+	@scripts/build zlvcomp ufzrun zrun </dev/null
 	@scripts/run "$$PROGRAM"
 
-editor: configure
-	@cmake --build --preset release --target zlvcomp ufzrun zrun ZLVEditor
+editor: packages
+	@scripts/build zlvcomp ufzrun zrun ZLVEditor </dev/null
 	@build/bin/ZLVEditor
 
 test: build
@@ -48,9 +49,11 @@ bench: build
 	@build/bench/editor/editor_bench
 
 # Standard input is left for the student's program.
-configure:
+packages:
 	@scripts/install-packages build </dev/null
-	@test -f build/build.ninja || cmake --preset release --log-level=WARNING </dev/null
+
+configure: packages
+	@scripts/build </dev/null
 
 clean:
 	rm -rf build
