@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
     qputenv("QT_LOGGING_RULES", "default.warning=false"); // the offscreen platform warns about every window
     const Application application{argc, argv};
     std::setlocale(LC_NUMERIC, "C"); // Qt has just taken the user's, which may write a decimal comma
+    std::puts("\n| what | ours | peer | ratio | target |\n|---|---|---|---|---|");
     measure_typing(scratch.path());
     measure_start();
 }
