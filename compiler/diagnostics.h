@@ -1,7 +1,7 @@
 // All that can be wrong with a program: the errors that are marked and passed, and the stops that end a compile.
 #pragma once
 
-#include "pcode/listing_layout.h"
+#include "pcode/contract.h"
 
 #include <array>
 #include <string_view>
@@ -133,7 +133,7 @@ inline constexpr auto error_messages = std::to_array<std::string_view>({
     " call not allowed within a resource",
 });
 static_assert(error_messages.size() == static_cast<std::size_t>(Error::CallWithinResource) + 1);
-static_assert(error_messages.size() == listing_layout::error_count);
+static_assert(error_messages.size() == contract::listing::error_count);
 
 /// Thrown when the source cannot be read on.
 struct InputFailure {

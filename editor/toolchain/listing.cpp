@@ -5,11 +5,7 @@
 namespace zelvan::editor {
 namespace {
 
-constexpr qsizetype error_number_width = 2;
-constexpr QStringView dump_heading = u"Generated P-code";
-constexpr qsizetype lines_above_first_row = 2; // the heading and an empty line
-constexpr qsizetype blanks_before_mnemonic = 5;
-constexpr qsizetype mnemonic_width = 5;
+namespace layout = contract::listing;
 
 std::optional<int> number_in(QStringView field) {
     bool ok = false;
@@ -29,13 +25,13 @@ std::optional<int> take_number(QStringView& text) {
 
 Listing::Listing(const QByteArray& content) {
     const QStringList lines = split_lines(content);
-    qsizetype index = listing_layout::header_lines;
+    qsizetype index = layout::header_lines;
     for (; index < lines.size() && intact_ && !lines[index].trimmed().isEmpty(); ++index) {
         const QString& line = lines[index];
-        intact_ = line.startsWith(u'*') ? read_marker_line(line) : read_source_line(line);
+        intact_ = line.startsWith(QLatin1Char(layout::marker)) ? read_marker_line(line) : read_source_line(line);
     }
-    if (const qsizetype heading = lines.indexOf(dump_heading, index); heading >= 0)
-        read_dump(lines.mid(heading + lines_above_first_row));
+    if (const qsizetype heading = lines.indexOf(latin1(layout::code_dump_heading), index); heading >= 0)
+        read_dump(lines.mid(heading + layout::rows_below_heading));
 }
 
 // "   12    40   count := count + 1"
@@ -52,9 +48,10 @@ bool Listing::read_source_line(QStringView line) {
 bool Listing::read_marker_line(QStringView line) {
     if (lines_.empty())
         return false;
-    for (qsizetype caret = line.indexOf(u'^'); caret >= 0; caret = line.indexOf(u'^', caret + 1)) {
-        const auto number = number_in(line.mid(caret + 1, error_number_width));
-        if (!number || *number >= listing_layout::error_count)
+    const QLatin1Char caret{layout::caret};
+    for (qsizetype at = line.indexOf(caret); at >= 0; at = line.indexOf(caret, at + 1)) {
+        const auto number = number_in(line.mid(at + 1, layout::error_number_width));
+        if (!number || *number >= layout::error_count)
             return false;
         errors_.push_back({*number, lines_.back().number});
     }
@@ -62,13 +59,13 @@ bool Listing::read_marker_line(QStringView line) {
 }
 
 // "   57     swait        0         0          ;12": the mnemonic stands a fixed distance after the index, and the
-// line after the last semicolon. The rows go on to the end of the listing.
+// line after the last mark. The rows go on to the end of the listing.
 void Listing::read_dump(const QStringList& rows) {
     for (QStringView row : rows) {
         const auto index = take_number(row);
-        const QStringView mnemonic = row.mid(blanks_before_mnemonic, mnemonic_width).trimmed();
-        const qsizetype semicolon = row.lastIndexOf(u';');
-        const auto line = semicolon < 0 ? std::nullopt : number_in(row.mid(semicolon + 1));
+        const QStringView mnemonic = row.mid(layout::blanks_before_mnemonic, layout::mnemonic_width).trimmed();
+        const qsizetype mark = row.lastIndexOf(QLatin1Char(layout::line_mark));
+        const auto line = mark < 0 ? std::nullopt : number_in(row.mid(mark + 1));
         if (index != std::ssize(code_) || mnemonic.isEmpty() || !line)
             return;
         code_.push_back({mnemonic.toString(), *line});

@@ -2,7 +2,7 @@
 // instruction was generated for.
 #pragma once
 
-#include "pcode/listing_layout.h"
+#include "pcode/contract.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -22,7 +22,7 @@ struct DumpedInstruction {
 };
 
 struct CompileError {
-    int number; // below listing_layout::error_count
+    int number; // below contract::listing::error_count
     int line;   // counted from 1
 
     bool operator==(const CompileError&) const = default;

@@ -1,5 +1,7 @@
 #include "editor/toolchain/standpoint.h"
 
+#include "editor/toolchain/lines.h"
+
 namespace zelvan::editor {
 
 // A process that waits, sleeps or halted the run has already executed the instruction that stopped it, and its pc is
@@ -9,7 +11,8 @@ std::optional<int> line_of(const ProcessSection& process, const Listing& listing
     if (!process.pc)
         return std::nullopt;
     const auto stopped_by = listing.instruction(*process.pc - 1);
-    if (stopped_by && (process.suspended || process.raised_halt || stopped_by->mnemonic == u"sleep"))
+    const bool asleep = stopped_by && stopped_by->mnemonic == latin1(contract::listing::sleep_mnemonic);
+    if (stopped_by && (process.suspended || process.raised_halt || asleep))
         return stopped_by->line;
     return listing.line_at(*process.pc);
 }

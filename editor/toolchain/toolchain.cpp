@@ -1,6 +1,7 @@
 #include "editor/toolchain/toolchain.h"
 
 #include "editor/toolchain/files.h"
+#include "pcode/contract.h"
 
 #include <QScopeGuard>
 
@@ -13,8 +14,6 @@ constexpr auto listing_file = "temp$$$.lst";
 constexpr auto object_file = "temp$$$.obj";
 constexpr auto report_file = "temp$$$.pmd";
 constexpr auto batch_file = "ejec$$$.bat";
-
-constexpr int status_no_object_code = 255;
 
 QByteArray batch_for(const Command& command) {
     return "@echo off\r\npath=;\r\n" + command.line().toUtf8() + "\r\n";
@@ -59,7 +58,7 @@ std::optional<RunFailure> Toolchain::run(Scheduling scheduling, const Attendant&
         return RunFailure::CommandFailed;
     if (*status == CommandRunner::not_run)
         return RunFailure::InterpreterNotCalled;
-    if (*status == status_no_object_code)
+    if (*status == contract::no_object_code)
         return RunFailure::NoObjectCode;
     return std::nullopt;
 }
