@@ -1,5 +1,6 @@
-// What the editor reads of the console programs: the compiler's listing and console log, and the interpreters' exit
-// status. The programs write by these and the editor reads by them, and none of them links another.
+// What the editor reads of the console programs: the compiler's listing and console log, the interpreters' exit
+// status and their post-mortem report. The programs write by these and the editor reads by them, and none of them
+// links another.
 #pragma once
 
 #include <string_view>
@@ -46,5 +47,42 @@ inline constexpr char failure_mark = '?';
 
 // The exit status of an interpreter that cannot open its object file. Whatever else happens, it ends with 0.
 inline constexpr int no_object_code = 255;
+
+namespace report {
+
+// The halt line and the reason line follow the report's title and the banner:
+// Abnormal halt in process reader[2] with pc = 58
+// Reason:   division by 0
+inline constexpr int halt_line = 2;
+inline constexpr int reason_line = 3;
+inline constexpr std::string_view halt_opening = "Abnormal halt ";
+inline constexpr std::string_view in_process = "in process ";
+inline constexpr std::string_view with_pc = " with pc = ";
+inline constexpr std::string_view reason_label = "Reason:   ";
+// The two halts that no instruction of the process that ran last has raised.
+inline constexpr std::string_view deadlock = "deadlock";
+inline constexpr std::string_view statement_limit_opening = "statement limit of ";
+
+// A section for the main program and for each process, below a separator line of these:
+// ----------
+// Process reader[2]
+//
+// Status:  active
+// pc = 57
+//
+// Process suspended on:
+inline constexpr char separator = '-';
+inline constexpr std::string_view process_label = "Process ";
+inline constexpr std::string_view status_label = "Status:  ";
+inline constexpr std::string_view active = "active";
+inline constexpr std::string_view pc_label = "pc = ";
+inline constexpr std::string_view suspension_heading = "Process suspended on:";
+inline constexpr int status_below_heading = 2;
+inline constexpr int pc_below_heading = 3;
+inline constexpr int suspension_below_heading = 5;
+// The global variables follow the sections, below a line of these.
+inline constexpr char globals_rule = '=';
+
+} // namespace report
 
 } // namespace zelvan::contract
