@@ -4,6 +4,8 @@
 
 #include <QProcess>
 
+#include <algorithm>
+
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/prctl.h>
@@ -14,9 +16,8 @@ namespace {
 
 constexpr int no_timeout = -1;
 
-// Nothing is ever echoed and no path is ever searched, so these two ask for what is already so.
 bool is_batch_setting(const QString& line) {
-    return line == u"@echo off" || line == u"path=;";
+    return std::ranges::find(batch_settings, line) != batch_settings.end();
 }
 
 // The command that a line of a batch file holds: the program's name up to the first blank, and "> file" at the end.
@@ -62,7 +63,7 @@ CommandRunner::CommandRunner(const QDir& directory, CommandTail tail) : director
 
 std::optional<int> CommandRunner::run_batch(const QString& name, const Attendant& attendant) const {
     const QString batch = QString::fromUtf8(read_file(directory_.filePath(name)).value_or(QByteArray{}));
-    QStringList lines = batch.split("\r\n", Qt::SkipEmptyParts);
+    QStringList lines = batch.split(batch_line_end.toString(), Qt::SkipEmptyParts);
     lines.removeIf(is_batch_setting);
     if (lines.size() != 1)
         return std::nullopt;

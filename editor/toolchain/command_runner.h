@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -20,6 +21,12 @@ void wait_unattended(QProcess& program);
 
 // What a program receives of the text after its name. Either way it discards the first character.
 enum class CommandTail { WithLeadingBlank, WithoutLeadingBlank };
+
+// A run goes through a batch file, which the toolchain writes and the runner reads back and carries out, so that the
+// command that the directory shows while the interpreter runs is the one that runs it. The file opens with these two
+// settings; the runner echoes nothing and searches no path anyway, and passes over them.
+inline constexpr std::array<QStringView, 2> batch_settings{u"@echo off", u"path=;"};
+inline constexpr QStringView batch_line_end = u"\r\n";
 
 // A console program's call, as a command line writes it: "zlvcomp temp$$$.zlv temp$$$.lst temp$$$.obj > temp$$$.res".
 struct Command {

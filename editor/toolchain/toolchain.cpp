@@ -16,7 +16,10 @@ constexpr auto report_file = "temp$$$.pmd";
 constexpr auto batch_file = "ejec$$$.bat";
 
 QByteArray batch_for(const Command& command) {
-    return "@echo off\r\npath=;\r\n" + command.line().toUtf8() + "\r\n";
+    QString batch;
+    for (const QStringView setting : batch_settings)
+        batch.append(setting).append(batch_line_end);
+    return batch.append(command.line()).append(batch_line_end).toUtf8();
 }
 
 } // namespace
