@@ -94,9 +94,9 @@ void Listing::print_error_summary() {
     out_.line();
     out_.line(" Error diagnostics");
     out_.line();
-    for (std::size_t number = 0; number < error_messages.size(); ++number)
-        if (error_set_.test(number))
-            out_.line("E", std::to_string(number), " - ", error_messages[number]);
+    for (const auto& [error, text] : error_messages)
+        if (const auto number = static_cast<std::size_t>(error); error_set_.test(number))
+            out_.line("E", std::to_string(number), " - ", text);
 }
 
 } // namespace zelvan::compiler

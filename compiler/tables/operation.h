@@ -1,6 +1,7 @@
 // The compiler's own operations, and the code of the object file that each becomes.
 #pragma once
 
+#include "compiler/tables/rows.h"
 #include "pcode/cell_layouts.h"
 #include "pcode/contract.h"
 #include "pcode/opcode.h"
@@ -135,14 +136,8 @@ inline constexpr auto operations = std::to_array<Operation>({
 });
 // clang-format on
 
-static_assert(
-    [] {
-        for (std::size_t index = 0; index < operations.size(); ++index)
-            if (operations[index].op != static_cast<Op>(index))
-                return false;
-        return operations.size() == static_cast<std::size_t>(Op::prcnd) + 1;
-    }(),
-    "one row for each operation, in the order of Op");
+static_assert(one_row_each_in_order<&Operation::op>(operations, Op::prcnd),
+              "one row for each operation, in the order of Op");
 
 constexpr const Operation& operation(Op op) {
     return operations.at(static_cast<std::size_t>(op));
