@@ -15,7 +15,10 @@
 
 namespace zelvan::interpreter {
 
-// Flattened, the cycle is one function that keeps its state in registers from one instruction to the next.
+// Flattened, the cycle is one function, and the common instructions take no call. The running process stays in a
+// register for the whole stretch; its pc, the count to the next look and the stack are reached through memory at every
+// instruction, for the instructions that call out may change them, and one that starts a process changes whose stack
+// the next one works on.
 [[gnu::flatten]] HaltCode Machine::interpret() {
     Scheduler& scheduler = kernel_.scheduler;
     try {
