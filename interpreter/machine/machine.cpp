@@ -62,7 +62,7 @@ void Machine::halt_after_this(HaltCode code) {
     kernel_.scheduler.look_after_this();
 }
 
-void Machine::execute(Operation ir, Process& process) {
+void Machine::execute(DecodedInstruction ir, Process& process) {
     using enum Opcode;
     Storage& storage = kernel_.storage;
     Stack& stack = kernel_.stack();
