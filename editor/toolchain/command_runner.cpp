@@ -59,7 +59,7 @@ QString Command::line() const {
     return output.isEmpty() ? program + tail : program + tail + " > " + output;
 }
 
-CommandRunner::CommandRunner(const QDir& directory, CommandTail tail) : directory_{directory}, tail_{tail} {}
+CommandRunner::CommandRunner(const QDir& directory, ReceivedTail tail) : directory_{directory}, tail_{tail} {}
 
 std::optional<int> CommandRunner::run_batch(const QString& name, const Attendant& attendant) const {
     const QString batch = QString::fromUtf8(read_file(directory_.filePath(name)).value_or(QByteArray{}));
@@ -88,7 +88,7 @@ std::optional<int> CommandRunner::run(const Command& command, const Attendant& a
 // The console programs put a blank of their own before their arguments and discard that, so the character that they
 // would discard from this tail is dropped here.
 QStringList CommandRunner::arguments_in(const QString& tail) const {
-    const QString received = tail_ == CommandTail::WithLeadingBlank ? tail : tail.trimmed();
+    const QString received = tail_ == ReceivedTail::WithLeadingBlank ? tail : tail.trimmed();
     return received.mid(1).split(u' ', Qt::SkipEmptyParts);
 }
 

@@ -26,7 +26,7 @@ QByteArray batch_for(const Command& command) {
 
 Toolchain::Toolchain(const QDir& directory, bool alt_exec)
     : directory_{directory}, alt_exec_{alt_exec},
-      runner_(directory, alt_exec ? CommandTail::WithoutLeadingBlank : CommandTail::WithLeadingBlank) {}
+      runner_(directory, alt_exec ? ReceivedTail::WithoutLeadingBlank : ReceivedTail::WithLeadingBlank) {}
 
 CompileResult Toolchain::compile(const QByteArray& source) const {
     const auto tidy = qScopeGuard([this] {
