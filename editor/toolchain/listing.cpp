@@ -23,7 +23,7 @@ std::optional<int> take_number(QStringView& text) {
 
 } // namespace
 
-Listing::Listing(const QByteArray& content) {
+ListingReader::ListingReader(const QByteArray& content) {
     const QStringList lines = split_lines(content);
     qsizetype index = layout::header_lines;
     for (; index < lines.size() && intact_ && !lines[index].trimmed().isEmpty(); ++index) {
@@ -35,7 +35,7 @@ Listing::Listing(const QByteArray& content) {
 }
 
 // "   12    40   count := count + 1"
-bool Listing::read_source_line(QStringView line) {
+bool ListingReader::read_source_line(QStringView line) {
     const auto number = take_number(line);
     const auto code_index = take_number(line);
     if (!number || !code_index)
@@ -45,7 +45,7 @@ bool Listing::read_source_line(QStringView line) {
 }
 
 // "***********     ^ 9 ----^27^28 ": each caret has its number in the next two columns, whatever follows.
-bool Listing::read_marker_line(QStringView line) {
+bool ListingReader::read_marker_line(QStringView line) {
     if (lines_.empty())
         return false;
     const QLatin1Char caret{layout::caret};
@@ -60,7 +60,7 @@ bool Listing::read_marker_line(QStringView line) {
 
 // "   57     swait        0         0          ;12": the mnemonic stands a fixed distance after the index, and the
 // line after the last mark. The rows go on to the end of the listing.
-void Listing::read_dump(const QStringList& rows) {
+void ListingReader::read_dump(const QStringList& rows) {
     for (QStringView row : rows) {
         const auto index = take_number(row);
         const QStringView mnemonic = row.mid(layout::blanks_before_mnemonic, layout::mnemonic_width).trimmed();
@@ -75,7 +75,7 @@ void Listing::read_dump(const QStringList& rows) {
 // The last line of the first run of lines whose code index is `pc`: the line after whose reading instruction `pc` was
 // generated. Code indices never decrease, so such lines stand together. A run that goes on to the last source line is
 // not known to have ended, and finds nothing.
-std::optional<int> Listing::line_at(int pc) const {
+std::optional<int> ListingReader::line_at(int pc) const {
     std::optional<int> found;
     for (const SourceLine& line : lines_) {
         if (line.code_index == pc)
@@ -86,7 +86,7 @@ std::optional<int> Listing::line_at(int pc) const {
     return std::nullopt;
 }
 
-std::optional<DumpedInstruction> Listing::instruction(int index) const {
+std::optional<DumpedInstruction> ListingReader::instruction(int index) const {
     if (index < 0 || index >= std::ssize(code_))
         return std::nullopt;
     return code_[index];

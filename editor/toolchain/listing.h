@@ -28,10 +28,10 @@ struct CompileError {
     bool operator==(const CompileError&) const = default;
 };
 
-class Listing {
+class ListingReader {
 public:
-    Listing() = default;
-    explicit Listing(const QByteArray& content);
+    ListingReader() = default;
+    explicit ListingReader(const QByteArray& content);
 
     // False when a line made no sense. What came before it is kept.
     bool intact() const { return intact_; }

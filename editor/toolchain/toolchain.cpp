@@ -70,9 +70,9 @@ QString Toolchain::listing_path() const {
     return directory_.filePath(listing_file);
 }
 
-std::optional<Listing> Toolchain::listing() const {
+std::optional<ListingReader> Toolchain::listing() const {
     const auto content = read_file(listing_path());
-    return content ? std::optional{Listing{*content}} : std::nullopt;
+    return content ? std::optional{ListingReader{*content}} : std::nullopt;
 }
 
 std::optional<Report> Toolchain::report() const {

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes{reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)};
     scan_log(bytes);
 
-    const Listing listing{bytes};
+    const ListingReader listing{bytes};
     for (const CompileError& error : listing.errors())
         require(error.number >= 0 && error.number < zelvan::contract::listing::error_count && error.line >= 0);
 
