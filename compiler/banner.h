@@ -1,14 +1,15 @@
 // The compiler's banner, which opens both its console output and the listing.
 #pragma once
 
+#include "pcode/contract.h"
 #include "pcode/text_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 namespace zelvan::compiler {
 
-/// None of its lines begins with "*" or "?": the editor reads those as failure.
 inline constexpr auto banner = std::to_array<std::string_view>({
     "- Zelvan for IBM PC compatibles - ",
     "- Compiler Version P5.2",
@@ -16,6 +17,12 @@ inline constexpr auto banner = std::to_array<std::string_view>({
     "Written by the Zelvan team",
     "",
 });
+
+// The editor would take a line of the log that begins with one of its marks for a failed compile.
+static_assert(std::ranges::none_of(banner, [](std::string_view line) {
+    return line.starts_with(contract::compiler_log::errors_mark) ||
+           line.starts_with(contract::compiler_log::failure_mark);
+}));
 
 inline void write_banner(TextWriter& out) {
     for (const std::string_view line : banner)

@@ -2,6 +2,7 @@
 
 #include "compiler/banner.h"
 #include "compiler/compiler.h"
+#include "pcode/contract.h"
 #include "pcode/file_error.h"
 #include "pcode/files.h"
 #include "pcode/object_file.h"
@@ -65,7 +66,7 @@ private:
 
 void report_failure(TextWriter& log) {
     constexpr std::string_view message = "Compilation errors - see listfile";
-    const std::string rule(message.size(), '*');
+    const std::string rule(message.size(), contract::compiler_log::errors_mark);
     log.line(rule);
     log.line(message);
     log.line(rule);

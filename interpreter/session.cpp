@@ -4,6 +4,7 @@
 #include "interpreter/machine/machine.h"
 #include "interpreter/report/post_mortem.h"
 #include "pcode/console_program.h"
+#include "pcode/contract.h"
 #include "pcode/file_error.h"
 #include "pcode/numerals.h"
 #include "pcode/object_file.h"
@@ -13,11 +14,10 @@ namespace zelvan::interpreter {
 namespace {
 
 InputFile open_object_file(const std::string& name) {
-    constexpr int no_object_code = 255; // the one exit status that the editor has a message for
     try {
         return InputFile{name};
     } catch (FileError& error) {
-        error.exit_status = no_object_code;
+        error.exit_status = contract::no_object_code;
         throw;
     }
 }

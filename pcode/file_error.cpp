@@ -1,5 +1,6 @@
 #include "pcode/file_error.h"
 
+#include "pcode/contract.h"
 #include "pcode/numerals.h"
 
 #include <cerrno>
@@ -37,7 +38,8 @@ FileError system_file_error(const std::string& file, int error_number) {
 void report_file_error(TextWriter& console, const FileError& error) {
     const auto [kind, code, status] = error.failure;
     console.line();
-    console.line("? Error: ", kind, " error in file ", error.file);
+    console.line(contract::as_text<contract::compiler_log::failure_mark>, " Error: ", kind, " error in file ",
+                 error.file);
     console.print("  Error Code", right_aligned(code, 5));
     if (status != 0)
         console.print(", Status  ", right_aligned(digits_in_base(status, 16), 4, '0'));

@@ -41,7 +41,7 @@ struct FileError {
 /// What an errno value means for the named file.
 FileError system_file_error(const std::string& file, int error_number);
 
-/// The only console output with a line that begins with "?": the editor looks for it.
+/// Its first line begins with the failure mark of the compiler's log, and no other output of the compiler does.
 void report_file_error(TextWriter& console, const FileError& error);
 
 } // namespace zelvan

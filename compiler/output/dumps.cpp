@@ -1,5 +1,6 @@
 #include "compiler/output/dumps.h"
 
+#include "pcode/contract.h"
 #include "pcode/field_writer.h"
 
 namespace zelvan::compiler {
@@ -43,11 +44,12 @@ constexpr int adr = 5;
 constexpr int aux = 5;
 
 constexpr int code_index = 5;
-constexpr std::size_t mnemonic = 5;
+constexpr int before_mnemonic = contract::listing::blanks_before_mnemonic;
+constexpr std::size_t mnemonic = contract::listing::mnemonic_width;
 constexpr std::size_t suffix = 4;
 constexpr int x = 5;
 constexpr int y = 10;
-constexpr int semicolon = 11;
+constexpr int line_mark = 11;
 
 } // namespace columns
 
@@ -77,15 +79,18 @@ void dump_symbol_table(TextWriter& out, const Tables& tables) {
 
 void dump_pcode(TextWriter& out, const CodeTable& code) {
     out.line();
-    out.line("Generated P-code");
+    out.line(contract::listing::code_dump_heading);
     out.line();
     FieldWriter rows{out};
     CodeIndex index = 0;
     for (const auto& [opcode, x, y, typetag, line] : code.instructions()) {
         auto row = rows.line();
-        row.right_aligned(index++, columns::code_index).blanks(5).word<columns::mnemonic>(operation(opcode).mnemonic);
-        row.word<columns::suffix>(type_suffix(typetag)).right_aligned(x, columns::x).right_aligned(y, columns::y);
-        rows.add(row.right_aligned(";", columns::semicolon).right_aligned(line, 0).line_end());
+        row.right_aligned(index++, columns::code_index).blanks(columns::before_mnemonic);
+        row.word<columns::mnemonic>(operation(opcode).mnemonic).word<columns::suffix>(type_suffix(typetag));
+        row.right_aligned(x, columns::x)
+            .right_aligned(y, columns::y)
+            .right_aligned(contract::as_text<contract::listing::line_mark>, columns::line_mark);
+        rows.add(row.right_aligned(line, 0).line_end());
     }
     rows.flush();
 }

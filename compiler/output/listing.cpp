@@ -1,7 +1,7 @@
 #include "compiler/output/listing.h"
 
 #include "compiler/banner.h"
-#include "pcode/listing_layout.h"
+#include "pcode/contract.h"
 
 #include <array>
 #include <utility>
@@ -9,7 +9,7 @@
 namespace zelvan::compiler {
 namespace {
 
-// The columns before the text of a source line. The editor finds a line's code index by them.
+// The columns before the text of a source line: its number, and the code index at which its code begins.
 namespace columns {
 
 constexpr int line_number = 5;
@@ -17,8 +17,15 @@ constexpr int code_index = 5;
 
 } // namespace columns
 
+// A marker line opens with a marker in each of those columns, and so its marks stand under the text.
+constexpr auto marker_opening = [] {
+    std::array<char, columns::line_number + 1 + columns::code_index> opening{};
+    opening.fill(contract::listing::marker);
+    return opening;
+}();
+
 constexpr auto listing_title = std::to_array<std::string_view>({"Compiler listing", ""});
-static_assert(banner.size() + listing_title.size() == listing_layout::header_lines);
+static_assert(banner.size() + listing_title.size() == contract::listing::header_lines);
 
 } // namespace
 
@@ -37,12 +44,13 @@ void Listing::begin_source_line(int line_number, std::string_view text) {
 
 void Listing::mark_error(Error error, int column) {
     if (error_column_ == 0)
-        out_.print("***********");
+        out_.print(std::string_view{marker_opening.data(), marker_opening.size()});
     if (column <= error_column_)
         return;
 
     // The caret stands under the last character of the symbol, but an illegal character is still the lookahead.
-    const std::string caret = "^" + right_aligned(static_cast<int>(error), 2);
+    const std::string caret =
+        contract::listing::caret + right_aligned(static_cast<int>(error), contract::listing::error_number_width);
     const int end_column = column + static_cast<int>(caret.size());
     out_.print(right_aligned(error == Error::IllegalCharacter ? caret : caret + " ", end_column - error_column_));
     error_column_ = end_column;
@@ -86,9 +94,9 @@ void Listing::print_error_summary() {
     out_.line();
     out_.line(" Error diagnostics");
     out_.line();
-    for (std::size_t number = 0; number < error_messages.size(); ++number)
-        if (error_set_.test(number))
-            out_.line("E", std::to_string(number), " - ", error_messages[number]);
+    for (const auto& [error, text] : error_messages)
+        if (const auto number = static_cast<std::size_t>(error); error_set_.test(number))
+            out_.line("E", std::to_string(number), " - ", text);
 }
 
 } // namespace zelvan::compiler

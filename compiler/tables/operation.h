@@ -1,7 +1,9 @@
 // The compiler's own operations, and the code of the object file that each becomes.
 #pragma once
 
+#include "compiler/tables/rows.h"
 #include "pcode/cell_layouts.h"
+#include "pcode/contract.h"
 #include "pcode/opcode.h"
 
 #include <array>
@@ -43,7 +45,8 @@ struct Operation {
 };
 
 // Of the operations without a code of their own: wrsfm is wrstr with a width; sel1 is an ldcon that fills cell x of
-// a select's record, or with x = 0 pushes the sentinel; slabl, block and param are marks without effect.
+// a select's record, or with x = 0 pushes the sentinel; slabl, block and param are marks without effect. The editor
+// reads the dump for the name of sleep.
 // clang-format off
 inline constexpr auto operations = std::to_array<Operation>({
     {Op::ldadr,  "ldadr", Opcode::ldadr,  Kept::Both},
@@ -104,7 +107,7 @@ inline constexpr auto operations = std::to_array<Operation>({
     {Op::lobnd,  "lobnd", Opcode::lobnd,  Kept::Y},
     {Op::hibnd,  "hibnd", Opcode::hibnd,  Kept::Y},
     {Op::prefr,  "prefr", Opcode::prefr,  Kept::Neither},
-    {Op::sleep,  "sleep", Opcode::sleep,  Kept::Neither},
+    {Op::sleep,  contract::listing::sleep_mnemonic, Opcode::sleep, Kept::Neither},
     {Op::procv,  "procv", Opcode::procv,  Kept::Neither},
     {Op::ecall,  "ecall", Opcode::ecall,  Kept::Y},
     {Op::acpt1,  "acpt1", Opcode::acpt1,  Kept::Y},
@@ -133,14 +136,8 @@ inline constexpr auto operations = std::to_array<Operation>({
 });
 // clang-format on
 
-static_assert(
-    [] {
-        for (std::size_t index = 0; index < operations.size(); ++index)
-            if (operations[index].op != static_cast<Op>(index))
-                return false;
-        return operations.size() == static_cast<std::size_t>(Op::prcnd) + 1;
-    }(),
-    "one row for each operation, in the order of Op");
+static_assert(one_row_each_in_order<&Operation::op>(operations, Op::prcnd),
+              "one row for each operation, in the order of Op");
 
 constexpr const Operation& operation(Op op) {
     return operations.at(static_cast<std::size_t>(op));

@@ -100,7 +100,7 @@ void ProgramCommands::show_errors() {
         show_error(window(), "No puedo leer todo el listado " + toolchain().listing_path());
 }
 
-std::optional<Listing> ProgramCommands::load_listing() const {
+std::optional<ListingReader> ProgramCommands::load_listing() const {
     auto listing = toolchain().listing();
     if (!listing)
         show_error(window(), "No puedo abrir " + toolchain().listing_path());

@@ -33,7 +33,7 @@ private:
     bool save_if_asked();
     void show_outcome(const CompileResult& result);
     void show_errors();
-    std::optional<Listing> load_listing() const;
+    std::optional<ListingReader> load_listing() const;
     QWidget* window() const;
 
     TSyntaxEdit& editor_;

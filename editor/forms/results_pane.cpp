@@ -37,7 +37,7 @@ void ResultsPane::reset() {
     editor_.clear_mark();
 }
 
-void ResultsPane::CargarErrores(const Listing& listing) {
+void ResultsPane::CargarErrores(const ListingReader& listing) {
     reset();
     for (const CompileError& error : listing.errors()) {
         list_.addItem(describe(error));
@@ -52,7 +52,7 @@ void ResultsPane::CargarErrores(const Listing& listing) {
     list_.setCurrentRow(0);
 }
 
-void ResultsPane::show_report(const Report& report, Listing listing) {
+void ResultsPane::show_report(const Report& report, ListingReader listing) {
     reset();
     processes_ = report.processes;
     listing_ = std::move(listing);

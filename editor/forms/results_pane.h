@@ -21,9 +21,9 @@ public:
 
     // Hides the list and the tabs, and clears the marked line.
     void reset();
-    void CargarErrores(const Listing& listing);
+    void CargarErrores(const ListingReader& listing);
     // `listing` is that of the program that ran.
-    void show_report(const Report& report, Listing listing);
+    void show_report(const Report& report, ListingReader listing);
 
 private:
     void LBErroresClick();
@@ -38,7 +38,7 @@ private:
 
     std::vector<int> error_lines_; // one for each entry, while the list holds errors
     std::vector<ProcessSection> processes_;
-    Listing listing_;
+    ListingReader listing_;
 };
 
 } // namespace zelvan::editor

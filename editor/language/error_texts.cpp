@@ -67,7 +67,7 @@ constexpr auto texts = std::to_array<QStringView>({
     /* 57 */ u"sólo está permitido en un recurso compartido (resource)",
     /* 58 */ u"llamada no permitida dentro de un recurso",
 });
-static_assert(texts.size() == listing_layout::error_count);
+static_assert(texts.size() == contract::listing::error_count);
 
 } // namespace
 

@@ -4,6 +4,8 @@
 
 #include <QProcess>
 
+#include <algorithm>
+
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/prctl.h>
@@ -14,9 +16,8 @@ namespace {
 
 constexpr int no_timeout = -1;
 
-// Nothing is ever echoed and no path is ever searched, so these two ask for what is already so.
 bool is_batch_setting(const QString& line) {
-    return line == u"@echo off" || line == u"path=;";
+    return std::ranges::find(batch_settings, line) != batch_settings.end();
 }
 
 // The command that a line of a batch file holds: the program's name up to the first blank, and "> file" at the end.
@@ -58,11 +59,11 @@ QString Command::line() const {
     return output.isEmpty() ? program + tail : program + tail + " > " + output;
 }
 
-CommandRunner::CommandRunner(const QDir& directory, CommandTail tail) : directory_{directory}, tail_{tail} {}
+CommandRunner::CommandRunner(const QDir& directory, ReceivedTail tail) : directory_{directory}, tail_{tail} {}
 
 std::optional<int> CommandRunner::run_batch(const QString& name, const Attendant& attendant) const {
     const QString batch = QString::fromUtf8(read_file(directory_.filePath(name)).value_or(QByteArray{}));
-    QStringList lines = batch.split("\r\n", Qt::SkipEmptyParts);
+    QStringList lines = batch.split(batch_line_end.toString(), Qt::SkipEmptyParts);
     lines.removeIf(is_batch_setting);
     if (lines.size() != 1)
         return std::nullopt;
@@ -87,7 +88,7 @@ std::optional<int> CommandRunner::run(const Command& command, const Attendant& a
 // The console programs put a blank of their own before their arguments and discard that, so the character that they
 // would discard from this tail is dropped here.
 QStringList CommandRunner::arguments_in(const QString& tail) const {
-    const QString received = tail_ == CommandTail::WithLeadingBlank ? tail : tail.trimmed();
+    const QString received = tail_ == ReceivedTail::WithLeadingBlank ? tail : tail.trimmed();
     return received.mid(1).split(u' ', Qt::SkipEmptyParts);
 }
 

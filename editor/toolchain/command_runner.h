@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -19,7 +20,13 @@ using Attendant = std::function<void(QProcess&)>;
 void wait_unattended(QProcess& program);
 
 // What a program receives of the text after its name. Either way it discards the first character.
-enum class CommandTail { WithLeadingBlank, WithoutLeadingBlank };
+enum class ReceivedTail { WithLeadingBlank, WithoutLeadingBlank };
+
+// A run goes through a batch file, which the toolchain writes and the runner reads back and carries out, so that the
+// command that the directory shows while the interpreter runs is the one that runs it. The file opens with these two
+// settings; the runner echoes nothing and searches no path anyway, and passes over them.
+inline constexpr std::array<QStringView, 2> batch_settings{u"@echo off", u"path=;"};
+inline constexpr QStringView batch_line_end = u"\r\n";
 
 // A console program's call, as a command line writes it: "zlvcomp temp$$$.zlv temp$$$.lst temp$$$.obj > temp$$$.res".
 struct Command {
@@ -35,7 +42,7 @@ public:
     static constexpr int not_run = -1;  // the status of a program that could not be started, or crashed
     static constexpr int stopped = 130; // the status of a program that its attendant left
 
-    CommandRunner(const QDir& directory, CommandTail tail);
+    CommandRunner(const QDir& directory, ReceivedTail tail);
 
     // The exit status, or nothing when the command itself cannot be carried out: the file for its output cannot be
     // created, or the batch file is unreadable or holds other than one command.
@@ -46,7 +53,7 @@ private:
     QStringList arguments_in(const QString& tail) const;
 
     QDir directory_;
-    CommandTail tail_;
+    ReceivedTail tail_;
 };
 
 } // namespace zelvan::editor

@@ -5,11 +5,7 @@
 namespace zelvan::editor {
 namespace {
 
-constexpr qsizetype error_number_width = 2;
-constexpr QStringView dump_heading = u"Generated P-code";
-constexpr qsizetype lines_above_first_row = 2; // the heading and an empty line
-constexpr qsizetype blanks_before_mnemonic = 5;
-constexpr qsizetype mnemonic_width = 5;
+namespace layout = contract::listing;
 
 std::optional<int> number_in(QStringView field) {
     bool ok = false;
@@ -27,19 +23,19 @@ std::optional<int> take_number(QStringView& text) {
 
 } // namespace
 
-Listing::Listing(const QByteArray& content) {
+ListingReader::ListingReader(const QByteArray& content) {
     const QStringList lines = split_lines(content);
-    qsizetype index = listing_layout::header_lines;
+    qsizetype index = layout::header_lines;
     for (; index < lines.size() && intact_ && !lines[index].trimmed().isEmpty(); ++index) {
         const QString& line = lines[index];
-        intact_ = line.startsWith(u'*') ? read_marker_line(line) : read_source_line(line);
+        intact_ = line.startsWith(QLatin1Char(layout::marker)) ? read_marker_line(line) : read_source_line(line);
     }
-    if (const qsizetype heading = lines.indexOf(dump_heading, index); heading >= 0)
-        read_dump(lines.mid(heading + lines_above_first_row));
+    if (const qsizetype heading = lines.indexOf(latin1(layout::code_dump_heading), index); heading >= 0)
+        read_dump(lines.mid(heading + layout::rows_below_heading));
 }
 
 // "   12    40   count := count + 1"
-bool Listing::read_source_line(QStringView line) {
+bool ListingReader::read_source_line(QStringView line) {
     const auto number = take_number(line);
     const auto code_index = take_number(line);
     if (!number || !code_index)
@@ -49,12 +45,13 @@ bool Listing::read_source_line(QStringView line) {
 }
 
 // "***********     ^ 9 ----^27^28 ": each caret has its number in the next two columns, whatever follows.
-bool Listing::read_marker_line(QStringView line) {
+bool ListingReader::read_marker_line(QStringView line) {
     if (lines_.empty())
         return false;
-    for (qsizetype caret = line.indexOf(u'^'); caret >= 0; caret = line.indexOf(u'^', caret + 1)) {
-        const auto number = number_in(line.mid(caret + 1, error_number_width));
-        if (!number || *number >= listing_layout::error_count)
+    const QLatin1Char caret{layout::caret};
+    for (qsizetype at = line.indexOf(caret); at >= 0; at = line.indexOf(caret, at + 1)) {
+        const auto number = number_in(line.mid(at + 1, layout::error_number_width));
+        if (!number || *number >= layout::error_count)
             return false;
         errors_.push_back({*number, lines_.back().number});
     }
@@ -62,13 +59,13 @@ bool Listing::read_marker_line(QStringView line) {
 }
 
 // "   57     swait        0         0          ;12": the mnemonic stands a fixed distance after the index, and the
-// line after the last semicolon. The rows go on to the end of the listing.
-void Listing::read_dump(const QStringList& rows) {
+// line after the last mark. The rows go on to the end of the listing.
+void ListingReader::read_dump(const QStringList& rows) {
     for (QStringView row : rows) {
         const auto index = take_number(row);
-        const QStringView mnemonic = row.mid(blanks_before_mnemonic, mnemonic_width).trimmed();
-        const qsizetype semicolon = row.lastIndexOf(u';');
-        const auto line = semicolon < 0 ? std::nullopt : number_in(row.mid(semicolon + 1));
+        const QStringView mnemonic = row.mid(layout::blanks_before_mnemonic, layout::mnemonic_width).trimmed();
+        const qsizetype mark = row.lastIndexOf(QLatin1Char(layout::line_mark));
+        const auto line = mark < 0 ? std::nullopt : number_in(row.mid(mark + 1));
         if (index != std::ssize(code_) || mnemonic.isEmpty() || !line)
             return;
         code_.push_back({mnemonic.toString(), *line});
@@ -78,7 +75,7 @@ void Listing::read_dump(const QStringList& rows) {
 // The last line of the first run of lines whose code index is `pc`: the line after whose reading instruction `pc` was
 // generated. Code indices never decrease, so such lines stand together. A run that goes on to the last source line is
 // not known to have ended, and finds nothing.
-std::optional<int> Listing::line_at(int pc) const {
+std::optional<int> ListingReader::line_at(int pc) const {
     std::optional<int> found;
     for (const SourceLine& line : lines_) {
         if (line.code_index == pc)
@@ -89,7 +86,7 @@ std::optional<int> Listing::line_at(int pc) const {
     return std::nullopt;
 }
 
-std::optional<DumpedInstruction> Listing::instruction(int index) const {
+std::optional<DumpedInstruction> ListingReader::instruction(int index) const {
     if (index < 0 || index >= std::ssize(code_))
         return std::nullopt;
     return code_[index];

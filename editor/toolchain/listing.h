@@ -2,7 +2,7 @@
 // instruction was generated for.
 #pragma once
 
-#include "pcode/listing_layout.h"
+#include "pcode/contract.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -22,16 +22,16 @@ struct DumpedInstruction {
 };
 
 struct CompileError {
-    int number; // below listing_layout::error_count
+    int number; // below contract::listing::error_count
     int line;   // counted from 1
 
     bool operator==(const CompileError&) const = default;
 };
 
-class Listing {
+class ListingReader {
 public:
-    Listing() = default;
-    explicit Listing(const QByteArray& content);
+    ListingReader() = default;
+    explicit ListingReader(const QByteArray& content);
 
     // False when a line made no sense. What came before it is kept.
     bool intact() const { return intact_; }

@@ -1,62 +1,56 @@
 #include "editor/toolchain/report.h"
 
 #include "editor/toolchain/lines.h"
+#include "pcode/contract.h"
 
 namespace zelvan::editor {
 namespace {
 
-// Abnormal halt in process reader[2] with pc = 58
-// Reason:   division by 0
-constexpr int halt_line = 2;
-constexpr int reason_line = 3;
-
-// ----------
-// Process reader[2]
-//
-// Status:  active
-// pc = 57
-//
-// Process suspended on:
-constexpr QStringView heading_label = u"Process ";
-constexpr QStringView status_label = u"Status:  ";
-constexpr QStringView pc_label = u"pc = ";
-constexpr QStringView suspension_heading = u"Process suspended on:";
-constexpr int status_below_heading = 2;
-constexpr int pc_below_heading = 3;
-constexpr int suspension_below_heading = 5;
+namespace layout = contract::report;
 
 bool is_separator(QStringView line) {
-    return line.mid(1).startsWith(u'-');
+    return line.mid(1).startsWith(QLatin1Char(layout::separator));
 }
 
 bool opens_globals(QStringView line) {
-    return line.startsWith(u'=');
+    return line.startsWith(QLatin1Char(layout::globals_rule));
 }
 
 std::optional<int> pc_in(QStringView line) {
+    const QLatin1StringView label = latin1(layout::pc_label);
     bool ok = false;
-    const int pc = line.mid(pc_label.size()).toInt(&ok);
-    return line.startsWith(pc_label) && ok ? std::optional{pc} : std::nullopt;
+    const int pc = line.mid(label.size()).toInt(&ok);
+    return line.startsWith(label) && ok ? std::optional{pc} : std::nullopt;
 }
 
 // The scheduler finds a deadlock, and the machine counts the statements after each one; every other halt comes from
 // the instruction that the running process has just executed.
-bool raised_by_an_instruction(QStringView reason) {
-    return reason != u"Reason:   deadlock" && !reason.startsWith(u"Reason:   statement limit of ");
+bool raised_by_an_instruction(const QString& reason) {
+    const QString label = latin1(layout::reason_label);
+    return reason != label + latin1(layout::deadlock) &&
+           !reason.startsWith(label + latin1(layout::statement_limit_opening));
 }
 
 bool raised_halt(const QStringList& lines, const ProcessSection& process) {
-    return process.pc && raised_by_an_instruction(lines.value(reason_line)) &&
-           lines.value(halt_line) ==
-               QString{"Abnormal halt in process %1 with pc = %2"}.arg(process.name, QString::number(*process.pc));
+    if (!process.pc || !raised_by_an_instruction(lines.value(layout::reason_line)))
+        return false;
+    const QString halt = QString{latin1(layout::halt_opening)} + latin1(layout::in_process) + process.name +
+                         latin1(layout::with_pc) + QString::number(*process.pc);
+    return lines.value(layout::halt_line) == halt;
+}
+
+// Whether a process is active shows in the first letter of its status.
+bool is_active(QStringView status_line) {
+    return status_line.mid(layout::status_label.size()).startsWith(QLatin1Char(layout::active.front()));
 }
 
 ProcessSection section_at(const QStringList& lines, int heading) {
-    ProcessSection process{.name = lines[heading].mid(heading_label.size()).trimmed(),
+    ProcessSection process{.name = lines[heading].mid(layout::process_label.size()).trimmed(),
                            .heading = heading,
-                           .active = lines[heading + status_below_heading].mid(status_label.size()).startsWith(u'a'),
-                           .pc = pc_in(lines[heading + pc_below_heading])};
-    process.suspended = process.pc && lines.value(heading + suspension_below_heading) == suspension_heading;
+                           .active = is_active(lines[heading + layout::status_below_heading]),
+                           .pc = pc_in(lines[heading + layout::pc_below_heading])};
+    const QString suspension_heading = latin1(layout::suspension_heading);
+    process.suspended = process.pc && lines.value(heading + layout::suspension_below_heading) == suspension_heading;
     process.raised_halt = raised_halt(lines, process);
     return process;
 }
@@ -75,9 +69,9 @@ std::optional<Report> parse_report(const QByteArray& content) {
         const int heading = index + 1;
         if (heading == lines.size())
             return std::nullopt;
-        if (!lines[heading].startsWith(heading_label))
+        if (!lines[heading].startsWith(latin1(layout::process_label)))
             continue;
-        if (heading + pc_below_heading >= lines.size())
+        if (heading + layout::pc_below_heading >= lines.size())
             return std::nullopt;
         processes.push_back(section_at(lines, heading));
     }

@@ -10,6 +10,6 @@ namespace zelvan::editor {
 
 // The source line, counted from 1, of the statement at which the process stands. Nothing for a process that has
 // ended, nor where the listing has no line that begins with the instruction at which the process stands.
-std::optional<int> line_of(const ProcessSection& process, const Listing& listing);
+std::optional<int> line_of(const ProcessSection& process, const ListingReader& listing);
 
 } // namespace zelvan::editor

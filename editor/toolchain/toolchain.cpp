@@ -1,6 +1,7 @@
 #include "editor/toolchain/toolchain.h"
 
 #include "editor/toolchain/files.h"
+#include "pcode/contract.h"
 
 #include <QScopeGuard>
 
@@ -14,17 +15,18 @@ constexpr auto object_file = "temp$$$.obj";
 constexpr auto report_file = "temp$$$.pmd";
 constexpr auto batch_file = "ejec$$$.bat";
 
-constexpr int status_no_object_code = 255;
-
 QByteArray batch_for(const Command& command) {
-    return "@echo off\r\npath=;\r\n" + command.line().toUtf8() + "\r\n";
+    QString batch;
+    for (const QStringView setting : batch_settings)
+        batch.append(setting).append(batch_line_end);
+    return batch.append(command.line()).append(batch_line_end).toUtf8();
 }
 
 } // namespace
 
 Toolchain::Toolchain(const QDir& directory, bool alt_exec)
     : directory_{directory}, alt_exec_{alt_exec},
-      runner_(directory, alt_exec ? CommandTail::WithoutLeadingBlank : CommandTail::WithLeadingBlank) {}
+      runner_(directory, alt_exec ? ReceivedTail::WithoutLeadingBlank : ReceivedTail::WithLeadingBlank) {}
 
 CompileResult Toolchain::compile(const QByteArray& source) const {
     const auto tidy = qScopeGuard([this] {
@@ -59,7 +61,7 @@ std::optional<RunFailure> Toolchain::run(Scheduling scheduling, const Attendant&
         return RunFailure::CommandFailed;
     if (*status == CommandRunner::not_run)
         return RunFailure::InterpreterNotCalled;
-    if (*status == status_no_object_code)
+    if (*status == contract::no_object_code)
         return RunFailure::NoObjectCode;
     return std::nullopt;
 }
@@ -68,9 +70,9 @@ QString Toolchain::listing_path() const {
     return directory_.filePath(listing_file);
 }
 
-std::optional<Listing> Toolchain::listing() const {
+std::optional<ListingReader> Toolchain::listing() const {
     const auto content = read_file(listing_path());
-    return content ? std::optional{Listing{*content}} : std::nullopt;
+    return content ? std::optional{ListingReader{*content}} : std::nullopt;
 }
 
 std::optional<Report> Toolchain::report() const {

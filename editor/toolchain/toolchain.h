@@ -34,7 +34,7 @@ public:
     std::optional<RunFailure> run(Scheduling scheduling, const Attendant& console) const;
 
     QString listing_path() const;
-    std::optional<Listing> listing() const;
+    std::optional<ListingReader> listing() const;
     std::optional<Report> report() const;
 
     // Gives the paths of those that are still there.

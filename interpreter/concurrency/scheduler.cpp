@@ -46,8 +46,8 @@ void Scheduler::schedule() {
             wake_timed_out();
         } else {
             // All who are left wait at a terminate alternative. The main program goes on, unless it is one of them.
-            halt_if(processes_.main_program().active, HaltCode::Deadlock);
-            processes_.main_program().active = true;
+            halt_if(processes_.main_process().active, HaltCode::Deadlock);
+            processes_.main_process().active = true;
         }
     }
 }
@@ -60,7 +60,7 @@ std::optional<Slot> Scheduler::choose_ready() {
             ready[count++] = slot;
     if (count > 0)
         return ready[environment_.policy.choose(count, environment_.random)];
-    if (processes_.main_program().ready())
+    if (processes_.main_process().ready())
         return main_slot;
     return std::nullopt;
 }

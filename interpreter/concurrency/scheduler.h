@@ -19,7 +19,7 @@ public:
     void choose_process() {
         if (held_ > 0) {
             --held_;
-        } else if (processes_.main_program().ready()) {
+        } else if (processes_.main_process().ready()) {
             if (processes_.curpr() != main_slot)
                 processes_.switch_to(main_slot);
         } else if (slice_ > 0) {
@@ -28,7 +28,7 @@ public:
             schedule();
         }
         // Only an instruction that suspends the main program, or holds the processor, changes that choice.
-        look_after(held_ == 0 && processes_.main_program().ready() ? statement_limit - stmtcount() : 1);
+        look_after(held_ == 0 && processes_.main_process().ready() ? statement_limit - stmtcount() : 1);
     }
 
     /// After every instruction: whether the cycle has to stop and look, at the halt, the statement limit and the

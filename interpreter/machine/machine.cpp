@@ -15,7 +15,10 @@
 
 namespace zelvan::interpreter {
 
-// Flattened, the cycle is one function that keeps its state in registers from one instruction to the next.
+// Flattened, the cycle is one function, and the common instructions take no call. The running process stays in a
+// register for the whole stretch; its pc, the count to the next look and the stack are reached through memory at every
+// instruction, for the instructions that call out may change them, and one that starts a process changes whose stack
+// the next one works on.
 [[gnu::flatten]] HaltCode Machine::interpret() {
     Scheduler& scheduler = kernel_.scheduler;
     try {
@@ -59,7 +62,7 @@ void Machine::halt_after_this(HaltCode code) {
     kernel_.scheduler.look_after_this();
 }
 
-void Machine::execute(Operation ir, Process& process) {
+void Machine::execute(DecodedInstruction ir, Process& process) {
     using enum Opcode;
     Storage& storage = kernel_.storage;
     Stack& stack = kernel_.stack();

@@ -3,7 +3,7 @@
 
 #include "interpreter/concurrency/kernel.h"
 #include "interpreter/environment.h"
-#include "interpreter/machine/operation.h"
+#include "interpreter/machine/decoded_code.h"
 #include "interpreter/machine/program.h"
 
 namespace zelvan::interpreter {
@@ -23,10 +23,10 @@ private:
     void start_main_program();
     void run_until_look(Process& process);
     void halt_after_this(HaltCode code);
-    void execute(Operation ir, Process& process);
+    void execute(DecodedInstruction ir, Process& process);
 
     const Program& program_;
-    const Operations code_;
+    const DecodedCode code_;
     Console& console_;
     Kernel kernel_;
     HaltCode haltcode_ = HaltCode::Running;

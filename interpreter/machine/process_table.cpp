@@ -7,7 +7,7 @@ namespace zelvan::interpreter {
 ProcessTable::ProcessTable(Storage& storage) : storage_{storage} {
     proctab_.reserve(max_processes + 1);
     proctab_.push_back({Stack{storage, 0, main_area_size}});
-    main_program().active = true;
+    main_process().active = true;
     for (Slot slot = 1; slot <= max_processes; ++slot)
         proctab_.push_back(fresh_process(slot));
     switch_to(main_slot);
@@ -67,14 +67,14 @@ Process& ProcessTable::new_process() {
 
 void ProcessTable::release_processes() {
     released_ = true;
-    main_program().active = false;
+    main_process().active = false;
 }
 
 void ProcessTable::end_current_process() {
     require_well_formed(curpr_ != main_slot);
     current().active = false;
     if (std::none_of(proctab_.begin() + 1, proctab_.end(), [](const Process& p) { return p.active; }))
-        main_program().active = true;
+        main_process().active = true;
 }
 
 Process& ProcessTable::named_by(Address variable) {

@@ -45,7 +45,7 @@ public:
     Slot curpr() const { return curpr_; }
     void switch_to(Slot slot);
     Process& current() { return *current_; }
-    Process& main_program() { return proctab_.front(); }
+    Process& main_process() { return proctab_.front(); }
     /// The last slot that takes part in scheduling. None does before coend.
     Slot npr() const { return released_ ? highest_started_ : main_slot; }
 

@@ -4,12 +4,17 @@
 #include "interpreter/concurrency/rendezvous.h"
 #include "interpreter/console/formats.h"
 #include "interpreter/report/object_names.h"
+#include "pcode/contract.h"
 
 #include <optional>
 
 namespace zelvan::interpreter {
 
 namespace {
+
+namespace report = contract::report;
+
+constexpr int rule_width = 10; // of the line above each section, and of the one above the global variables
 
 std::string_view wait_kind(TypeCode type) {
     switch (type) {
@@ -57,8 +62,8 @@ void PostMortem::write_post_mortem(TextWriter& pmdfile, TextWriter& console, con
 }
 
 void PostMortem::write_halt_report(TextWriter& out) const {
-    out.line("Abnormal halt ", place_of_halt());
-    out.line("Reason:   ", reason());
+    out.line(report::halt_opening, place_of_halt());
+    out.line(report::reason_label, reason());
     out.line();
     out.line();
 }
@@ -68,8 +73,8 @@ std::string PostMortem::place_of_halt() const {
     const Process& process = processes_[slot];
     if (!process.active)
         return "on termination of process " + name_of(process);
-    const std::string who = slot == main_slot ? "in main program " : "in process " + name_of(process);
-    return who + " with pc = " + std::to_string(process.pc);
+    const std::string who = slot == main_slot ? "in main program " : std::string{report::in_process} + name_of(process);
+    return who + std::string{report::with_pc} + std::to_string(process.pc);
 }
 
 std::string PostMortem::reason() const {
@@ -80,13 +85,14 @@ std::string PostMortem::reason() const {
     case IllegalCharacter: return "illegal or uninitialised character";
     case StorageOverflow: return "storage overflow";
     case ReadPastEnd: return "reading past end of file";
-    case Deadlock: return "deadlock";
+    case Deadlock: return std::string{report::deadlock};
     case ChannelError: return "channel error";
     case ClosedGuards: return "closed guards";
     case NoQueueSlot:
     case TooManyProcesses: return "more than " + std::to_string(max_processes) + " processes";
     case StatementLimit:
-        return "statement limit of " + std::to_string(statement_limit) + " reached (possible livelock)";
+        return std::string{report::statement_limit_opening} + std::to_string(statement_limit) +
+               " reached (possible livelock)";
     case NoSuchProcess: return "attempt to call entry of non-existent/terminated process";
     case NoUniqueName: return "attempt to make entry on process without unique name";
     case NoCaseLabel: {
@@ -107,14 +113,14 @@ std::string PostMortem::reason() const {
 
 void PostMortem::dump_process(TextWriter& out, Slot slot) const {
     const Process& process = processes_[slot];
-    out.line("----------");
-    out.line(slot == main_slot ? "Main program" : "Process " + name_of(process));
+    out.line(std::string(rule_width, report::separator));
+    out.line(slot == main_slot ? "Main program" : std::string{report::process_label} + name_of(process));
     out.line();
     if (process.active) {
-        out.line("Status:  active");
-        out.line("pc = ", std::to_string(process.pc));
+        out.line(report::status_label, report::active);
+        out.line(report::pc_label, std::to_string(process.pc));
     } else {
-        out.line("Status:  ", slot == main_slot ? "awaiting process termination" : "terminated");
+        out.line(report::status_label, slot == main_slot ? "awaiting process termination" : "terminated");
     }
     if (process.waitobj != 0 || process.alternatives != 0 || process.termwait)
         write_suspensions(out, process);
@@ -124,7 +130,7 @@ void PostMortem::dump_process(TextWriter& out, Slot slot) const {
 
 void PostMortem::write_suspensions(TextWriter& out, const Process& process) const {
     out.line();
-    out.line("Process suspended on:");
+    out.line(report::suspension_heading);
     out.line();
     if (process.waitobj != 0)
         write_object(out, process.waitobj);
@@ -145,7 +151,7 @@ void PostMortem::write_object(TextWriter& out, Address address) const {
 
 void PostMortem::dump_globals(TextWriter& out) const {
     out.line();
-    out.line("==========");
+    out.line(std::string(rule_width, report::globals_rule));
     out.line("Global variables");
     out.line();
     bool none = true;

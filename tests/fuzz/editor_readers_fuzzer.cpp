@@ -22,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes{reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)};
     scan_log(bytes);
 
-    const Listing listing{bytes};
+    const ListingReader listing{bytes};
     for (const CompileError& error : listing.errors())
-        require(error.number >= 0 && error.number < zelvan::listing_layout::error_count && error.line >= 0);
+        require(error.number >= 0 && error.number < zelvan::contract::listing::error_count && error.line >= 0);
 
     if (const auto report = parse_report(bytes)) {
         for (const ProcessSection& process : report->processes) {

@@ -9,8 +9,8 @@ namespace {
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
 
-Listing listing_of(const QByteArray& numbered_part) {
-    return Listing{"- Zelvan\n- Compiler\n\ncredits\n\nCompiler listing\n\n" + numbered_part};
+ListingReader listing_of(const QByteArray& numbered_part) {
+    return ListingReader{"- Zelvan\n- Compiler\n\ncredits\n\nCompiler listing\n\n" + numbered_part};
 }
 
 TEST(CompilerLog, GoesByTheFirstCharacterOfEachLine) {
@@ -20,29 +20,30 @@ TEST(CompilerLog, GoesByTheFirstCharacterOfEachLine) {
     EXPECT_EQ(scan_log("*\n?"), (LogMarks{.errors = true, .stopped = true}));
 }
 
-TEST(Listing, GivesAnErrorForEveryCaretGroup) {
-    const Listing listing = listing_of("   11     0 a\0b\r^ 1\xFF\n"
-                                       "***********  ^27^28 \n"
-                                       "   12     3 \n"
-                                       "***********^ 4 ---   ^ 9 ^58 -----\n"
-                                       "\n"
-                                       "***********^ 1 \n"_ba);
+TEST(ListingReader, GivesAnErrorForEveryCaretGroup) {
+    const ListingReader listing = listing_of("   11     0 a\0b\r^ 1\xFF\n"
+                                             "***********  ^27^28 \n"
+                                             "   12     3 \n"
+                                             "***********^ 4 ---   ^ 9 ^58 -----\n"
+                                             "\n"
+                                             "***********^ 1 \n"_ba);
     EXPECT_TRUE(listing.intact());
     EXPECT_THAT(listing.errors(), ElementsAre(CompileError{27, 11}, CompileError{28, 11}, CompileError{4, 12},
                                               CompileError{9, 12}, CompileError{58, 12}));
 }
 
-TEST(Listing, KeepsWhatCameBeforeALineThatMakesNoSense) {
+TEST(ListingReader, KeepsWhatCameBeforeALineThatMakesNoSense) {
     for (const char* damage : {"words", "    2", "***********^59 ", "***********^-1 ", "***********^"}) {
-        const Listing listing = listing_of("    1     0 \n***********^ 3 \n"_ba + damage + "\n***********^ 4 \n");
+        const ListingReader listing = listing_of("    1     0 \n***********^ 3 \n"_ba + damage + "\n***********^ 4 \n");
         EXPECT_FALSE(listing.intact()) << damage;
         EXPECT_THAT(listing.errors(), ElementsAre(CompileError{3, 1})) << damage;
     }
 }
 
 // Only a line that begins with the instruction counts, and only a run of them that has ended before the last line.
-TEST(Listing, FindsTheLineAfterWhichEachInstructionBegins) {
-    const Listing listing = listing_of("    1     0 \n    2     0 \n    3     4 \n    4     9 \n    5     9 \n\n");
+TEST(ListingReader, FindsTheLineAfterWhichEachInstructionBegins) {
+    const ListingReader listing =
+        listing_of("    1     0 \n    2     0 \n    3     4 \n    4     9 \n    5     9 \n\n");
     const std::pair<int, std::optional<int>> cases[] = {
         {0, 2}, {3, std::nullopt}, {4, 3}, {8, std::nullopt}, {9, std::nullopt}, {2000, std::nullopt}};
     for (const auto& [pc, line] : cases)
@@ -50,14 +51,14 @@ TEST(Listing, FindsTheLineAfterWhichEachInstructionBegins) {
     EXPECT_EQ(listing_of("").line_at(0), std::nullopt);
 }
 
-TEST(Listing, ReadsTheLineOfEachInstructionFromTheDump) {
+TEST(ListingReader, ReadsTheLineOfEachInstructionFromTheDump) {
     const QByteArray dump = "Generated P-code\n\n"
                             "    0     sel0         0         1          ;8\n"
                             "    1     ldcon.i      0       100          ;12\n"
                             "    2     sleep        0         0          ;123\n"
                             "    4     stopx        0         0          ;13\n"
                             "    3     stopx        0         0          ;13\n";
-    const Listing listing = listing_of("    1     0 program p;\n\n\n\nSymbol table\n\n 45 _main\n\n" + dump);
+    const ListingReader listing = listing_of("    1     0 program p;\n\n\n\nSymbol table\n\n 45 _main\n\n" + dump);
     EXPECT_EQ(listing.instruction(0), (DumpedInstruction{"sel0", 8}));
     EXPECT_EQ(listing.instruction(1), (DumpedInstruction{"ldcon", 12}));
     EXPECT_EQ(listing.instruction(2), (DumpedInstruction{"sleep", 123}));

@@ -10,7 +10,7 @@
 namespace zelvan::interpreter {
 
 /// One instruction, reduced to what its execution needs.
-struct Operation {
+struct DecodedInstruction {
     /// The named code that it executes as, or `refused`.
     std::uint8_t code;
     std::int8_t x;
@@ -18,17 +18,17 @@ struct Operation {
 
     Opcode opcode() const { return static_cast<Opcode>(code); }
 };
-static_assert(sizeof(Operation) == 4);
+static_assert(sizeof(DecodedInstruction) == 4);
 
 /// What no compiled program holds. The run stops at it as at a damaged object file, but only once it gets there.
 inline constexpr Opcode refused = Opcode{134};
 static_assert(static_cast<int>(refused) == static_cast<int>(Opcode::prcnd) + 1, "above every named code");
 
 using Code = decltype(ObjRecord::code);
-using Operations = std::array<Operation, std::tuple_size_v<Code>>;
+using DecodedCode = std::array<DecodedInstruction, std::tuple_size_v<Code>>;
 
-/// One operation for each instruction. An `ldadr`, `ldval`, `ldind` or `rep1c` whose level is none of the display's
-/// becomes `refused`, so that these need not look at their level again.
-Operations decode(const Code& code);
+/// One for each instruction. An `ldadr`, `ldval`, `ldind` or `rep1c` whose level is none of the display's becomes
+/// `refused`, so that these need not look at their level again.
+DecodedCode decode(const Code& code);
 
 } // namespace zelvan::interpreter

@@ -1,4 +1,4 @@
-#include "interpreter/machine/operation.h"
+#include "interpreter/machine/decoded_code.h"
 
 #include <algorithm>
 
@@ -49,16 +49,16 @@ bool names_no_level(Opcode opcode, int level) {
 
 } // namespace
 
-Operations decode(const Code& code) {
-    Operations operations{};
-    for (std::size_t index = 0; index < operations.size(); ++index) {
+DecodedCode decode(const Code& code) {
+    DecodedCode decoded{};
+    for (std::size_t index = 0; index < decoded.size(); ++index) {
         const Instruction& instruction = code[index];
         Opcode opcode = named(instruction.opcode);
         if (names_no_level(opcode, instruction.x))
             opcode = refused;
-        operations[index] = {static_cast<std::uint8_t>(opcode), instruction.x, instruction.y};
+        decoded[index] = {static_cast<std::uint8_t>(opcode), instruction.x, instruction.y};
     }
-    return operations;
+    return decoded;
 }
 
 } // namespace zelvan::interpreter
