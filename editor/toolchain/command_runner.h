@@ -22,9 +22,10 @@ void wait_unattended(QProcess& program);
 // What a program receives of the text after its name. Either way it discards the first character.
 enum class ReceivedTail { WithLeadingBlank, WithoutLeadingBlank };
 
-// A run goes through a batch file, which the toolchain writes and the runner reads back and carries out, so that the
-// command that the directory shows while the interpreter runs is the one that runs it. The file opens with these two
-// settings; the runner echoes nothing and searches no path anyway, and passes over them.
+// A run is started as the editor has always started it: its command is written to a batch file in the editor's
+// directory, which is then carried out, so that the file there names the interpreter and the files that a run uses.
+// The runner reads the file back and starts its one command itself, with no shell. The file opens with these two
+// settings, which ask for what the runner does anyway (it echoes nothing and searches no path), so it passes over them.
 inline constexpr std::array<QStringView, 2> batch_settings{u"@echo off", u"path=;"};
 inline constexpr QStringView batch_line_end = u"\r\n";
 
