@@ -4,7 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace zelvan::test {
 namespace {
@@ -41,51 +45,163 @@ TEST(Examples, ThePhilosophersStarve) {
     EXPECT_THAT(outcome.report, testing::ContainsRegex(R"(guest\[3\][^-]*fork\[1\] \(semaphore\))"));
 }
 
-/// The text of the fenced block that opens at `fence`.
-std::string block_at(const std::string& document, std::size_t fence) {
-    const std::size_t begin = document.find('\n', fence) + 1;
-    return document.substr(begin, document.find("```", begin) - begin);
+/// A fenced block of a document: the word after its opening fence, and the lines between the fences.
+struct Block {
+    std::string kind;
+    std::string text;
+};
+
+/// A program of a document, with the blocks after it (up to the next program) that tell what it does.
+struct Example {
+    std::string program;
+    std::vector<Block> shown;
+};
+
+/// Where the next fence at the start of a line stands, from `from` on.
+std::size_t next_fence(const std::string& document, std::size_t from) {
+    if (from == 0 && document.starts_with("```"))
+        return 0;
+    const std::size_t line_end = document.find("\n```", from == 0 ? 0 : from - 1);
+    return line_end == std::string::npos ? line_end : line_end + 1;
 }
 
-// Each block of Pascal is a whole program, and the next block is what it prints.
-TEST(Documents, ShowProgramsWithWhatTheyPrint) {
-    for (const char* name : {"README.md", "docs/guide.md"}) {
-        const std::string document = project_file(name);
-        std::size_t fence = document.find("```pascal");
-        ASSERT_NE(fence, std::string::npos);
-        for (; fence != std::string::npos; fence = document.find("```pascal", fence + 1)) {
-            const std::string printed = block_at(document, document.find("```text", fence));
-            for (const auto policy : {unfair_scheduling, fair_scheduling})
-                EXPECT_THAT(outputs_of(block_at(document, fence), policy), ElementsAre(printed));
+std::vector<Example> examples_in(const std::string& document) {
+    std::vector<Example> examples;
+    for (std::size_t fence = next_fence(document, 0); fence != std::string::npos;) {
+        const std::size_t kind_end = document.find('\n', fence);
+        const std::size_t closing = next_fence(document, kind_end + 1);
+        if (closing == std::string::npos)
+            throw std::runtime_error{"a fenced block is not closed"};
+        Block block{document.substr(fence + 3, kind_end - fence - 3),
+                    document.substr(kind_end + 1, closing - kind_end - 1)};
+        if (block.kind == "pascal")
+            examples.push_back({std::move(block.text), {}});
+        else if (!examples.empty())
+            examples.back().shown.push_back(std::move(block));
+        fence = next_fence(document, closing + 3);
+    }
+    return examples;
+}
+
+std::vector<Example> examples_in_documents() {
+    std::vector<Example> examples;
+    for (const char* name : {"README.md", "docs/guide.md"})
+        std::ranges::move(examples_in(project_file(name)), std::back_inserter(examples));
+    return examples;
+}
+
+/// What a block after a program tells of it. A block of another kind, such as the commands to type, is not checked.
+enum class Shows { nothing, output, console, listing, report };
+
+Shows what_it_shows(const Block& block) {
+    if (block.kind == "text")
+        return block.text.starts_with("- Interpreter Version") ? Shows::console : Shows::output;
+    if (block.kind == "listing")
+        return Shows::listing;
+    return block.kind == "report" ? Shows::report : Shows::nothing;
+}
+
+/// The blocks that show `what` of a program, each with the program.
+std::vector<std::pair<std::string, std::string>> shown(Shows what) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const Example& example : examples_in_documents()) {
+        for (const Block& block : example.shown) {
+            if (what_it_shows(block) == what)
+                pairs.emplace_back(example.program, block.text);
         }
+    }
+    return pairs;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream{text};
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+    return lines;
+}
+
+/// Whether `text` holds the lines of `excerpt` in a row, where a line "..." stands for any number of lines left out.
+/// Blanks at the ends of lines do not count: a listing has them, and a document is better without.
+bool holds_excerpt(const std::string& text, const std::string& excerpt) {
+    const std::vector<std::string> lines = lines_of(text);
+    const std::vector<std::string> wanted = lines_of(excerpt);
+    auto from = lines.begin();
+    for (auto part = wanted.begin();; ++part) {
+        const auto part_end = std::find(part, wanted.end(), "...");
+        from = std::search(from, lines.end(), part, part_end);
+        if (from == lines.end() && part != part_end)
+            return false;
+        from += part_end - part;
+        if (part_end == wanted.end())
+            return true;
+        part = part_end;
     }
 }
 
-/// The program whose text is the last block of Pascal before `position`.
-std::string program_before(const std::string& document, std::size_t position) {
-    const std::size_t fence = document.rfind("```pascal", position);
-    if (fence == std::string::npos)
-        throw std::runtime_error{"no program before the console text"};
-    return block_at(document, fence);
+TEST(Documents, SayWhatEachProgramDoes) {
+    const std::vector<Example> examples = examples_in_documents();
+    ASSERT_FALSE(examples.empty());
+    for (const Example& example : examples) {
+        EXPECT_TRUE(
+            std::ranges::any_of(example.shown, [](const Block& b) { return what_it_shows(b) != Shows::nothing; }))
+            << "nothing tells what this does:\n"
+            << example.program;
+    }
+}
+
+TEST(Documents, ShowProgramsWithWhatTheyPrint) {
+    for (const auto& [program, printed] : shown(Shows::output)) {
+        for (const auto policy : {unfair_scheduling, fair_scheduling})
+            EXPECT_THAT(outputs_of(program, policy), ElementsAre(printed)) << program;
+    }
+}
+
+// A block of the listing shows where the compiler marks the errors of the program above it.
+TEST(Documents, ShowWhereTheErrorsAreMarked) {
+    for (const auto& [program, excerpt] : shown(Shows::listing)) {
+        const std::string listing = compile(program).listing;
+        EXPECT_TRUE(holds_excerpt(listing, excerpt)) << excerpt << "is not in the listing:\n" << listing;
+    }
+}
+
+// A block of the report holds for every run, under both schedules and with every seed.
+TEST(Documents, ShowWhatTheReportSays) {
+    for (const auto& [program, excerpt] : shown(Shows::report)) {
+        const ObjRecord object = object_of(program);
+        for (const auto policy : {unfair_scheduling, fair_scheduling}) {
+            for (unsigned seed = 0; seed < seed_count; ++seed) {
+                const std::string report = run(object, {.policy = policy, .seed = seed}).report;
+                if (!holds_excerpt(report, excerpt)) {
+                    ADD_FAILURE() << excerpt << "is not in the report of seed " << seed << ":\n" << report;
+                    break;
+                }
+            }
+        }
+    }
 }
 
 // A block that begins with the banner is the whole console text of a run of the program above it, answered with n.
 TEST(Documents, ShowWhatTheConsoleShows) {
     const Sandbox sandbox;
-    int shown = 0;
-    for (const char* name : {"README.md", "docs/guide.md"}) {
-        const std::string document = project_file(name);
-        for (std::size_t fence = document.find("```text\n- Interpreter Version"); fence != std::string::npos;
-             fence = document.find("```text\n- Interpreter Version", fence + 1)) {
-            sandbox.write("shown.zlv", program_before(document, fence));
-            const auto run =
-                sandbox.run("zlvcomp shown.zlv shown.lst shown.obj >/dev/null && ufzrun shown.obj shown.pmd", "n\n");
-            // The line end after the answer, which the terminal shows under the typed n.
-            EXPECT_EQ(run.output, block_at(document, fence) + "\n") << name;
-            ++shown;
-        }
+    const auto consoles = shown(Shows::console);
+    EXPECT_FALSE(consoles.empty());
+    for (const auto& [program, console] : consoles) {
+        sandbox.write("shown.zlv", program);
+        const auto run =
+            sandbox.run("zlvcomp shown.zlv shown.lst shown.obj >/dev/null && ufzrun shown.obj shown.pmd", "n\n");
+        // The line end after the answer, which the terminal shows under the typed n.
+        EXPECT_EQ(run.output, console + "\n") << program;
     }
-    EXPECT_GT(shown, 0);
+}
+
+/// The program whose text is the last block of Pascal before `position`.
+std::string program_before(const std::string& document, std::size_t position) {
+    const std::size_t fence = document.rfind("```pascal\n", position);
+    if (fence == std::string::npos)
+        throw std::runtime_error{"no program before the claim"};
+    const std::size_t begin = fence + std::string_view{"```pascal\n"}.size();
+    return document.substr(begin, document.find("\n```", begin) + 1 - begin);
 }
 
 // The guide says how many cells of variables fit in a process; one more must not.

@@ -2,7 +2,9 @@
 #include "editor/platform/console_view.h"
 #include "tests/editor/support/window_test.h"
 
+#include <QFile>
 #include <QListWidget>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
@@ -55,14 +57,17 @@ protected:
         ADD_FAILURE() << "there is no tab " << caption.toStdString();
     }
 
-    void run_unfairly() {
-        expect_dialog("Ejecución injusta", [](QDialog& console) {
+    // Answers the rerun question with n, which closes the console.
+    void run(const QString& title, const QString& keys) {
+        expect_dialog(title, [](QDialog& console) {
             await_output(console, rerun_question);
             editor::type(console, "n\n");
             await_end(console);
         });
-        press("Ctrl+F11");
+        press(keys);
     }
+
+    void run_unfairly() { run("Ejecución injusta", "Ctrl+F11"); }
 
     QString marked_text() const {
         return editor().marked_line() ? editor().text().split(u'\n').at(*editor().marked_line()) : "<none>";
@@ -316,6 +321,80 @@ TEST_F(Program, MarksTheStatementAtWhichEachProcessStopped) {
             EXPECT_EQ(marked_text(), line) << tab.toStdString();
         }
     }
+}
+
+struct TabTable {
+    QByteArray program;
+    std::vector<std::pair<QString, QString>> marks; // a tab, and the text of the line that it marks
+};
+
+// The guide shows under some programs a table "| tab | marks |" of the tabs that a run gives, each with the line that
+// choosing it marks, both in backquotes. The line is shown without its indentation.
+std::vector<TabTable> tab_tables_of_guide() {
+    QFile guide{ZELVAN_SOURCE_DIR "/docs/guide.md"};
+    EXPECT_TRUE(guide.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(guide.readAll()).split(u'\n');
+    std::vector<TabTable> tables;
+    QByteArray program;
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        if (lines[at] == "```pascal") {
+            program.clear();
+            while (++at < lines.size() && lines[at] != "```")
+                program += lines[at].toUtf8() + '\n';
+        } else if (lines[at] == "| tab | marks |") {
+            TabTable& table = tables.emplace_back(TabTable{program, {}});
+            for (at += 2; at < lines.size() && lines[at].startsWith(u'|'); ++at) {
+                const QStringList cells = lines[at].split(u'|');
+                const auto text = [&](int cell) { return cells.value(cell).trimmed().remove(u'`'); };
+                table.marks.emplace_back(text(1), text(2));
+            }
+        }
+    }
+    return tables;
+}
+
+TEST_F(Program, MarksTheLinesThatTheGuideShows) {
+    const std::vector<TabTable> tables = tab_tables_of_guide();
+    ASSERT_FALSE(tables.empty());
+    for (const TabTable& table : tables) {
+        SCOPED_TRACE(table.program.left(table.program.indexOf(';')).toStdString());
+        open("shown.zlv", table.program);
+        for (const auto& [title, keys] :
+             {std::pair{"Ejecución justa", "Ctrl+F10"}, {"Ejecución injusta", "Ctrl+F11"}}) {
+            run(title, keys);
+            for (const auto& [tab, line] : table.marks) {
+                click_tab(tab);
+                EXPECT_EQ(marked_text().trimmed(), line) << tab.toStdString() << " after " << keys;
+            }
+        }
+    }
+}
+
+// The list comes five rows high, which shows the reason of a halt, and keeps whatever height it is then given.
+TEST_F(Program, KeepsTheListAsHighAsItIsDragged) {
+    const auto rows_shown = [&] { return list().viewport()->height() / list().sizeHintForRow(0); };
+    open("wrong.zlv", "program p; begin x := 1 end.");
+    expect_errors();
+    press("Ctrl+F9");
+    EXPECT_EQ(rows_shown(), 5);
+
+    auto& bar = child<QSplitter>(window(), "SepErrores");
+    QWidget& handle = *bar.handle(1);
+    const QPoint grip = handle.rect().center();
+    const QPoint up = grip - QPoint{0, 3 * list().sizeHintForRow(0)};
+    QTest::mousePress(&handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(&handle, up);
+    QTest::mouseRelease(&handle, Qt::LeftButton, {}, up);
+    const int dragged = list().height();
+    EXPECT_GE(rows_shown(), 7);
+
+    expect_errors();
+    press("Ctrl+F9");
+    EXPECT_EQ(list().height(), dragged);
+    open("stuck.zlv", "program p; var s: semaphore; begin wait(s) end.");
+    run_unfairly();
+    EXPECT_EQ(entries().value(3), "Reason:   deadlock");
+    EXPECT_EQ(list().height(), dragged);
 }
 
 TEST_F(Program, IsStoppedByClosingItsConsole) {
