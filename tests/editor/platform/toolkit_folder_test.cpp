@@ -1,19 +1,15 @@
 // Where Qt's dialogs keep what they remember: one folder for the user, that no one else can have prepared.
 #include "editor/platform/toolkit_folder.h"
+#include "tests/editor/support/editor_process.h"
 #include "tests/editor/support/scratch.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
-#include <poll.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zelvan::editor {
 namespace {
-
-constexpr int patience_ms = 60'000;
 
 QStringList entries(const QDir& folder) {
     return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -86,30 +82,11 @@ TEST(ToolkitFolder, UsesAFreshFolderWhenTheNameIsTakenByAnythingElse) {
     }
 }
 
-// Tells when some process has read a file and closed it.
-class ReadWatch {
-public:
-    explicit ReadWatch(const QString& path) : inotify_{inotify_init1(IN_CLOEXEC)} {
-        EXPECT_GE(inotify_add_watch(inotify_, QFile::encodeName(path).constData(), IN_CLOSE_NOWRITE), 0);
-    }
-    ~ReadWatch() { close(inotify_); }
-    ReadWatch(const ReadWatch&) = delete;
-    ReadWatch& operator=(const ReadWatch&) = delete;
-
-    bool await() const {
-        pollfd event{.fd = inotify_, .events = POLLIN, .revents = 0};
-        return poll(&event, 1, patience_ms) == 1;
-    }
-
-private:
-    int inotify_;
-};
-
 TEST(ToolkitFolder, IsAllThatAKilledEditorLeavesInTheTemporaryDirectory) {
     const Scratch temporary;
     const Scratch configuration;
     const QString settings = configuration.write("ZLVEditor.ini", "[General]\n");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = environment_without_display();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("TMPDIR", temporary.dir().path());
     environment.insert("XDG_CONFIG_HOME", configuration.dir().path());
@@ -118,11 +95,10 @@ TEST(ToolkitFolder, IsAllThatAKilledEditorLeavesInTheTemporaryDirectory) {
         // The editor reads its settings as its window is made, and so after the folder.
         const ReadWatch reading{settings};
         QProcess editor;
-        editor.setProcessEnvironment(environment);
-        editor.start(QDir{ZELVAN_PROGRAM_DIRECTORY}.filePath("ZLVEditor"), {});
+        start_editor(editor, environment);
         ASSERT_TRUE(reading.await()) << "start " << start << ": " << editor.readAllStandardError().toStdString();
         editor.kill();
-        ASSERT_TRUE(editor.waitForFinished(patience_ms));
+        ASSERT_TRUE(editor.waitForFinished(process_patience_ms));
         EXPECT_EQ(editor.exitStatus(), QProcess::CrashExit);
     }
     const QStringList left = entries(temporary.dir());
