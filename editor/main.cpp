@@ -1,8 +1,16 @@
 #include "editor/forms/application.h"
 #include "editor/forms/main_window.h"
+#include "editor/platform/display.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     using namespace zelvan::editor;
+    if (const auto problem = unreachable_display(QStringList{argv + 1, argv + argc})) {
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
+        return EXIT_FAILURE;
+    }
     const Application application{argc, argv};
     TFPrincipal FPrincipal{Application::locations()};
     FPrincipal.show();

@@ -20,6 +20,8 @@ void write_in(QLabel& label, Ink ink) {
 
 TFAcercaDe::TFAcercaDe(QWidget* parent) : QDialog{parent}, ui_{std::make_unique<Ui::FAcercaDe>()} {
     ui_->setupUi(this);
+    // The size that the form was drawn at, or as much more as the fonts need, and no other.
+    setFixedSize(size().expandedTo(minimumSizeHint()));
     write_in(*ui_->LEditor1, navy);
     write_in(*ui_->LEditor2, shadow);
     write_in(*ui_->LVersion, maroon);

@@ -15,9 +15,8 @@ Application::Application(int& argc, char** argv) : QApplication{argc, argv} {
         installTranslator(&spanish_);
     // The desktop's own dialogs would speak the desktop's language.
     setAttribute(Qt::AA_DontUseNativeDialogs);
-    // Nothing of the editor outlasts it but its settings and its recent files, which name their own files.
-    if (toolkit_settings_.isValid())
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, toolkit_settings_.path());
+    // The editor writes nothing under the user's configuration but its settings, which name their own file.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, toolkit_settings_.path());
 }
 
 Locations Application::locations() {

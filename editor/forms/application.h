@@ -2,9 +2,9 @@
 #pragma once
 
 #include "editor/platform/locations.h"
+#include "editor/platform/toolkit_folder.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTranslator>
 
 namespace zelvan::editor {
@@ -18,7 +18,7 @@ public:
 
 private:
     QTranslator spanish_;
-    QTemporaryDir toolkit_settings_; // what Qt's dialogs keep of their own, such as the folders that were visited
+    ToolkitFolder toolkit_settings_{QDir::temp()}; // what Qt's dialogs keep of their own
 };
 
 } // namespace zelvan::editor

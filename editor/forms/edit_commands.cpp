@@ -39,8 +39,11 @@ void offer_step(QAction& action, const QString& verb, TChangeReason reason) {
 } // namespace
 
 EditCommands::EditCommands(const Ui::FPrincipal& ui) : ui_{ui} {
-    // Ctrl+A opens a file. The menu shows it for this action too, but a key that two actions answer runs neither.
-    ui.ASeleccionarTodo->setShortcutContext(Qt::WidgetShortcut);
+    // Ctrl+A opens a file, wherever the focus is. The Edit menu names the key beside Select All as well, but only in
+    // words: a key that two actions hold where the focus is runs neither of them, as it did from the menu bar.
+    QAction& select_all = *ui.ASeleccionarTodo;
+    select_all.setText(select_all.text() + u'\t' + select_all.shortcut().toString(QKeySequence::NativeText));
+    select_all.setShortcut({});
 
     connect(ui.Editor, &TSyntaxEdit::state_changed, this, &EditCommands::ActualizarAcciones);
     connect(ui.Editor, &TSyntaxEdit::selectionChanged, this, &EditCommands::ActualizarAcciones);

@@ -18,6 +18,8 @@ void TFConfiguracion::for_each_box(auto& settings, auto visit) const {
 TFConfiguracion::TFConfiguracion(const Settings& settings, QWidget* parent)
     : QDialog{parent}, ui_{std::make_unique<Ui::FConfiguracion>()}, initial_{settings} {
     ui_->setupUi(this);
+    // The size that the form was drawn at, or as much more as the fonts need, and no other.
+    setFixedSize(size().expandedTo(minimumSizeHint()));
     for_each_box(settings, [](QCheckBox& box, bool value) { box.setChecked(value); });
     ui_->ETabulador->setValidator(new QRegularExpressionValidator{QRegularExpression{"[0-9]*"}, this});
     ui_->ETabulador->setText(QString::number(settings.editor.tab_width));

@@ -17,8 +17,15 @@ WriteResult RecentFiles::save(const QString& list_path) const {
     return write_file(list_path, encode_text(list, {}).bytes);
 }
 
+namespace {
+
+// Names that differ in letter case are different files here, as the file systems of this platform take them.
+constexpr Qt::CaseSensitivity file_name_case = Qt::CaseSensitive;
+
+} // namespace
+
 void RecentFiles::record(const QString& path) {
-    paths_.removeIf([&](const QString& listed) { return listed.compare(path, Qt::CaseInsensitive) == 0; });
+    paths_.removeIf([&](const QString& listed) { return listed.compare(path, file_name_case) == 0; });
     paths_.prepend(path);
     if (paths_.size() > capacity)
         paths_.removeLast();

@@ -3,7 +3,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -117,6 +119,53 @@ TEST_F(Configuration, CopesWithAnyTabWidth) {
         configure(text, "BAceptar");
         EXPECT_EQ(editor().options().tab_width, width);
     }
+}
+
+class Dialogs : public WindowTest {
+protected:
+    // Opens the dialog, and looks at it on each of its pages.
+    void look_at(const QString& action_name, const QString& title, const std::function<void(QDialog&)>& look) {
+        expect_dialog(title, [&](QDialog& dialog) {
+            auto* pages = dialog.findChild<QTabWidget*>();
+            for (int page = 0; page < (pages != nullptr ? pages->count() : 1); ++page) {
+                if (pages != nullptr)
+                    pages->setCurrentIndex(page);
+                look(dialog);
+            }
+            dialog.reject();
+        });
+        action(action_name).trigger();
+    }
+
+    // Nothing in view is cut short, and the dialog cannot be resized.
+    static void expect_fixed_and_whole(QDialog& dialog) {
+        for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+            if (!widget->isVisible())
+                continue;
+            const QSize asked = widget->minimumSizeHint();
+            EXPECT_GE(widget->width(), asked.width()) << widget->objectName().toStdString();
+            EXPECT_GE(widget->height(), asked.height()) << widget->objectName().toStdString();
+            EXPECT_TRUE(dialog.rect().contains(QRect{widget->mapTo(&dialog, QPoint{}), widget->size()}))
+                << widget->objectName().toStdString();
+        }
+        const QSize size = dialog.size();
+        dialog.resize(size * 2);
+        EXPECT_EQ(dialog.size(), size);
+        EXPECT_EQ(dialog.windowHandle()->minimumSize(), size);
+        EXPECT_EQ(dialog.windowHandle()->maximumSize(), size);
+    }
+};
+
+// The fonts here let the About box hold all at the size it was drawn at, but not the long caption of the settings.
+TEST_F(Dialogs, KeepTheSizeTheyWereDrawnAtOrTheLeastThatHoldsThem) {
+    look_at("AConfiguracion", "Configuración", [](QDialog& dialog) {
+        expect_fixed_and_whole(dialog);
+        EXPECT_EQ(dialog.size(), QSize(std::max(442, dialog.layout()->totalMinimumSize().width()), 230));
+    });
+    look_at("Acercade1", "Acerca de...", [](QDialog& dialog) {
+        expect_fixed_and_whole(dialog);
+        EXPECT_EQ(dialog.size(), QSize(349, 228));
+    });
 }
 
 TEST(AboutBox, GreetsAfterTheRightDoubleClicks) {

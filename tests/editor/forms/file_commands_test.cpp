@@ -1,6 +1,8 @@
 #include "tests/editor/support/window_test.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -61,6 +63,39 @@ TEST_F(Files, ShowTheCaretAtTheStartOfANewOrLoadedText) {
     expect_question("[Sin Título]", QMessageBox::No);
     open("a.zlv", "program a;\nbegin end.");
     EXPECT_EQ(panel("Cursor"), "   1:   1");
+}
+
+TEST_F(Files, CtrlAOpensAFileWhereverTheFocusIs) {
+    auto& menus = *window().menuBar();
+    const QList<std::pair<QString, std::function<void()>>> focuses{
+        {"the text", [&] { editor().setFocus(); }},
+        {"a menu closed with Escape",
+         [&] {
+             QTest::mouseClick(&menus, Qt::LeftButton, {}, menus.actionGeometry(menus.actions().at(1)).center());
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+             ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+             ASSERT_EQ(window().focusWidget(), &menus);
+         }},
+        {"the list of errors",
+         [&] {
+             auto& list = child<QWidget>(window(), "LBErrores");
+             list.show();
+             list.setFocus();
+             ASSERT_EQ(window().focusWidget(), &list);
+         }},
+    };
+    for (const auto& [where, focus] : focuses) {
+        focus();
+        expect_file_dialog("Abrir", documents.write("b.zlv", where.toUtf8()));
+        press("Ctrl+A");
+        EXPECT_EQ(editor().text(), where);
+        EXPECT_FALSE(editor().textCursor().hasSelection()) << where.toStdString();
+    }
+    // The menus still name the key beside Select All as beside Open.
+    EXPECT_EQ(
+        action("ASeleccionarTodo").text().split(u'\t'),
+        (QStringList{"&Seleccionar todo", action("AAbrirArchivo").shortcut().toString(QKeySequence::NativeText)}));
 }
 
 TEST_F(Files, LeaveNothingOfTheFileDialogsInTheConfigurationFolder) {

@@ -21,13 +21,13 @@ TEST(Settings, TakesATabWidthOutOfRangeForOne) {
     }
 }
 
-TEST(RecentFiles, KeepsTheFiveNewestWhateverTheirLetterCase) {
+TEST(RecentFiles, KeepsTheFiveNewestAndTellsLetterCasesApart) {
     const Scratch scratch;
     RecentFiles recent = RecentFiles::load(scratch.path("list"));
-    for (const char* path : {"/a", "/b", "/ñ", "/d", "/e", "/B", "/f"})
+    for (const char* path : {"/a", "/b", "/ñ", "/d", "/B", "/b", "/e", "/f"})
         recent.record(path);
     EXPECT_TRUE(recent.save(scratch.path("list")).written);
-    EXPECT_EQ(scratch.read("list"), "/f\r\n/B\r\n/e\r\n/d\r\n/ñ\r\n");
+    EXPECT_EQ(scratch.read("list"), "/f\r\n/e\r\n/b\r\n/B\r\n/d\r\n");
     EXPECT_EQ(RecentFiles::load(scratch.path("list")).paths(), recent.paths());
 }
 
