@@ -37,7 +37,6 @@ void let_through(int signal) {
 
 // SA_RESTART, so that a read from the console goes on waiting through the signal.
 SystemClock::SystemClock() {
-    sigprocmask(SIG_SETMASK, nullptr, &inherited_mask_);
     struct sigaction action {};
     action.sa_sigaction = on_timer_signal;
     action.sa_flags = SA_SIGINFO | SA_RESTART;
@@ -62,7 +61,6 @@ SystemClock::~SystemClock() {
     action.sa_handler = SIG_IGN;
     sigemptyset(&action.sa_mask);
     sigaction(whole_second_signal, &action, nullptr);
-    sigprocmask(SIG_SETMASK, &inherited_mask_, nullptr);
 }
 
 void SystemClock::on_whole_second() {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <atomic>
-#include <csignal>
 #include <cstdint>
 #include <ctime>
 
@@ -53,7 +52,6 @@ public:
 private:
     void arm_for_next_second();
 
-    sigset_t inherited_mask_{}; // given back when the clock goes
     timer_t timer_{};
     bool armed_ = false; // else it stays stale, and every instruction reads the time
 };
