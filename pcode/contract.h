@@ -3,6 +3,8 @@
 // links another.
 #pragma once
 
+#include "pcode/compile_error.h"
+
 #include <string_view>
 
 namespace zelvan::contract {
@@ -21,8 +23,8 @@ inline constexpr char marker = '*';
 // Stands under an error, with the error's number right-aligned in the next two columns.
 inline constexpr char caret = '^';
 inline constexpr int error_number_width = 2;
-// A caret carries a number below this, which is also how many messages the compiler has.
-inline constexpr int error_count = 59;
+// A caret carries the number of a `CompileError`, which is below this.
+inline constexpr int error_count = static_cast<int>(CompileError::Count);
 
 // The dump of the generated code opens with this heading and an empty line. A row for each instruction follows them:
 // its index, the blanks, the mnemonic and the rest of its fields, and the source line after the last mark.

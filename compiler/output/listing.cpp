@@ -42,7 +42,7 @@ void Listing::begin_source_line(int line_number, std::string_view text) {
     fields_.flush();
 }
 
-void Listing::mark_error(Error error, int column) {
+void Listing::mark_error(CompileError error, int column) {
     if (error_column_ == 0)
         out_.print(std::string_view{marker_opening.data(), marker_opening.size()});
     if (column <= error_column_)
@@ -52,7 +52,8 @@ void Listing::mark_error(Error error, int column) {
     const std::string caret =
         contract::listing::caret + right_aligned(static_cast<int>(error), contract::listing::error_number_width);
     const int end_column = column + static_cast<int>(caret.size());
-    out_.print(right_aligned(error == Error::IllegalCharacter ? caret : caret + " ", end_column - error_column_));
+    out_.print(
+        right_aligned(error == CompileError::IllegalCharacter ? caret : caret + " ", end_column - error_column_));
     error_column_ = end_column;
     error_set_.set(static_cast<std::size_t>(error));
 }

@@ -21,7 +21,7 @@ public:
     void end_source_line() { out_.line(); }
 
     /// An error that would overlap the mark before it is dropped altogether: it is most likely an echo of that one.
-    void mark_error(Error error, int column);
+    void mark_error(CompileError error, int column);
     void begin_skip() { skipping_ = true; }
     /// Underlines what a skip has passed, as far as the line on which it began.
     void mark_skipped(int column);

@@ -43,26 +43,26 @@ namespace {
 // accept <entry name> [ <parameters> ] do
 // Where the name is no entry's, this checks the body as well, and gives nothing.
 std::optional<IdentIndex> compile_accept_heading(Parser& p, SymbolSet follow, SymbolSet body_follow) {
-    p.require(p.in_process && p.activation->level == unit_level, Error::AcceptInSubprogram);
+    p.require(p.in_process && p.activation->level == unit_level, CompileError::AcceptInSubprogram);
     p.next_symbol();
     if (!p.at(Identifier)) {
-        p.skip_to(follow, Error::IdentifierExpected);
+        p.skip_to(follow, CompileError::IdentifierExpected);
         return std::nullopt;
     }
     const IdentIndex entry = p.tables.search_levels(p.scanner.cur_ident());
     p.next_symbol();
     if (p.identifier(entry).type != TypeCode::Entry) {
-        p.skip_to(follow + Do, entry == no_identifier ? Error::Undeclared : Error::Type);
-        p.expect(Do, Error::DoExpected);
+        p.skip_to(follow + Do, entry == no_identifier ? CompileError::Undeclared : CompileError::Type);
+        p.expect(Do, CompileError::DoExpected);
         compile_statement(p, body_follow);
         return std::nullopt;
     }
 
     // An entry has one set of parameter cells. Its aux is set while an accept is using them.
-    p.require(p.identifier(entry).aux == 0, Error::NestedAccept);
+    p.require(p.identifier(entry).aux == 0, CompileError::NestedAccept);
     p.identifier(entry).aux = 1;
     match_parameter_list(p, entry);
-    p.expect(Do, Error::DoExpected);
+    p.expect(Do, CompileError::DoExpected);
     return entry;
 }
 
@@ -80,7 +80,7 @@ void compile_accept_body(Parser& p, SymbolSet follow, IdentIndex entry, int x) {
 
 // requeue [ <resource> . ] <guarded procedure> [ <arguments> ]
 void compile_requeue(Parser& p) {
-    p.require(p.unit.in_guarded_procedure && p.level() == unit_level + 1, Error::OnlyInGuardedProcedure);
+    p.require(p.unit.in_guarded_procedure && p.level() == unit_level + 1, CompileError::OnlyInGuardedProcedure);
     p.next_symbol();
     if (!p.at_identifier())
         return;
@@ -89,7 +89,7 @@ void compile_requeue(Parser& p) {
         return;
     const bool qualified = p.identifier(named).object == ObjectKind::Variable;
     const IdentIndex target = qualified ? compile_requeue_member(p, named) : named;
-    if (!p.require(guarded_kinds.contains(p.identifier(target).object), Error::RequeueDestination))
+    if (!p.require(guarded_kinds.contains(p.identifier(target).object), CompileError::RequeueDestination))
         return;
     p.next_symbol();
 
@@ -108,14 +108,14 @@ namespace {
 
 // <resource> . <name>, up to the name
 IdentIndex compile_requeue_member(Parser& p, IdentIndex resource) {
-    if (!p.require(p.identifier(resource).type == TypeCode::Resource, Error::Type))
+    if (!p.require(p.identifier(resource).type == TypeCode::Resource, CompileError::Type))
         return no_identifier;
     p.next_symbol();
-    p.expect(Period, Error::PeriodExpected);
+    p.expect(Period, CompileError::PeriodExpected);
     if (!p.at_identifier())
         return no_identifier;
     const IdentIndex member = p.tables.search_chain(p.scanner.cur_ident(), p.identifier(resource).ref);
-    p.require(member != no_identifier, Error::Undeclared);
+    p.require(member != no_identifier, CompileError::Undeclared);
     return member;
 }
 

@@ -21,7 +21,7 @@ Name compile_heading(Parser& p) {
     p.next_symbol();
     p.tables.empty_identifiers();
     Name progname;
-    if (p.expect(Program, Error::ProgramExpected) && p.at_identifier()) {
+    if (p.expect(Program, CompileError::ProgramExpected) && p.at_identifier()) {
         progname = p.scanner.cur_ident();
         p.next_symbol();
     }
@@ -32,7 +32,7 @@ Name compile_heading(Parser& p) {
 void compile_main_block(Parser& p) {
     p.tables.enter_predeclared();
     compile_block(p, block_start + statement_start, ObjectKind::Procedure, p.tables.mainident());
-    p.require(p.at(Period), Error::PeriodExpected);
+    p.require(p.at(Period), CompileError::PeriodExpected);
     p.code.gen0(Op::stopx);
 }
 
@@ -61,12 +61,12 @@ void compile_block(Parser& p, SymbolSet stop, ObjectKind kind, IdentIndex owner)
             compile_body(p, owner);
     }
     p.block_of(owner).framesize = to_word(activation.data_offset);
-    p.check_symbol(stop + Period, {}, Error::UnexpectedSymbol);
+    p.check_symbol(stop + Period, {}, CompileError::UnexpectedSymbol);
 }
 
 BlockIndex open_block(Parser& p, IdentIndex owner, SymbolSet heading_start) {
     capacity::levels.require_room(p.level());
-    p.check_symbol(heading_start + LeftParen + Semicolon, p.block_stop(), Error::UnexpectedSymbol);
+    p.check_symbol(heading_start + LeftParen + Semicolon, p.block_stop(), CompileError::UnexpectedSymbol);
     return p.identifier(owner).ref = to_word(p.tables.enter_block());
 }
 
@@ -81,16 +81,16 @@ namespace {
 
 // : <type name>
 void compile_result_type(Parser& p, IdentEntry& function) {
-    if (!p.expect(Colon, Error::ColonExpected))
+    if (!p.expect(Colon, CompileError::ColonExpected))
         return;
     if (!p.at(Identifier))
-        return p.skip_to(p.block_stop() + Semicolon, Error::IdentifierExpected);
+        return p.skip_to(p.block_stop() + Semicolon, CompileError::IdentifierExpected);
     const IdentIndex index = p.take_identifier();
     if (index == no_identifier)
         return;
     const IdentEntry& result = p.identifier(index);
     constexpr TypeSet result_types = standard_types + TypeCode::Enumeration;
-    if (p.require(result.object == ObjectKind::TypeId && result_types.contains(result.type), Error::Type))
+    if (p.require(result.object == ObjectKind::TypeId && result_types.contains(result.type), CompileError::Type))
         set_type(function, item_of(result));
 }
 
@@ -99,7 +99,7 @@ void resume_block(Parser& p, IdentIndex owner) {
     p.activation->data_offset = p.block_of(owner).framesize;
     if (p.identifier(owner).type == TypeCode::Process) {
         match_parameter_list(p, owner);
-        p.expect(Semicolon, Error::SemicolonExpected);
+        p.expect(Semicolon, CompileError::SemicolonExpected);
         match_provided_entries(p);
     }
 }
@@ -107,11 +107,11 @@ void resume_block(Parser& p, IdentIndex owner) {
 void compile_provides(Parser& p, IdentIndex owner) {
     p.identifier(owner).nrm = false;
     compile_entries(p);
-    p.expect(End, Error::EndExpected);
+    p.expect(End, CompileError::EndExpected);
 }
 
 void compile_forward(Parser& p, IdentIndex owner) {
-    p.require(p.level() > main_level && p.identifier(owner).nrm, Error::UnexpectedSymbol);
+    p.require(p.level() > main_level && p.identifier(owner).nrm, CompileError::UnexpectedSymbol);
     p.identifier(owner).nrm = false;
 }
 
@@ -130,7 +130,7 @@ void compile_body(Parser& p, IdentIndex owner) {
     if (p.identifier(owner).type == TypeCode::Process)
         emit_entry_maps(p);
     compile_statement_part(p);
-    p.expect(End, Error::EndExpected);
+    p.expect(End, CompileError::EndExpected);
 }
 
 // "any" is what a channel of synchronous carries. It takes no cell, and stands at the start of the frame even where
@@ -149,7 +149,7 @@ void enter_any(Parser& p) {
 // { <declaration> }, in any order. `guards` is given where guarded procedures belong.
 void compile_declarations(Parser& p, int& data_offset, GuardChain* guards, SymbolSet closers) {
     for (;;) {
-        p.check_symbol(block_start + closers, statement_start, Error::UnexpectedSymbol);
+        p.check_symbol(block_start + closers, statement_start, CompileError::UnexpectedSymbol);
         if (!p.at(declaration_start))
             return;
         compile_declaration(p, data_offset, guards);
@@ -167,7 +167,7 @@ void compile_declaration(Parser& p, int& data_offset, GuardChain* guards) {
     case Guarded:
         if (guards != nullptr)
             return compile_guarded_procedure(p, *guards);
-        p.mark_error(Error::OnlyInResource);
+        p.mark_error(CompileError::OnlyInResource);
         p.next_symbol();
         return compile_routine(p);
     default: return compile_routine(p);

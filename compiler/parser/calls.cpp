@@ -35,7 +35,7 @@ void compile_process_start(Parser& p, SymbolSet follow, IdentIndex variable) {
     Item process = item_of(p.identifier(variable));
     if (p.at(LeftBracket))
         process = compile_selector(p, follow + statement_start + LeftParen + End, process);
-    p.require(process.is(TypeCode::Process), Error::ArrayNotProcess);
+    p.require(process.is(TypeCode::Process), CompileError::ArrayNotProcess);
 
     const BlockEntry& block = p.tables.block(process.ref);
     p.code.patch(reservation, block.owner);
@@ -56,12 +56,12 @@ void emit_calls(Parser& p, int x, BlockIndex block, IdentIndex callee) {
 
 // . <exported name> [ <arguments> ], after the name of a monitor or resource
 void compile_monitor_call(Parser& p, IdentIndex unit) {
-    p.expect(Period, Error::PeriodExpected);
+    p.expect(Period, CompileError::PeriodExpected);
     if (!p.at_identifier())
         return;
     const IdentIndex routine = p.tables.search_chain(p.scanner.cur_ident(), p.identifier(unit).ref);
     const ObjectKind kind = p.identifier(routine).object;
-    if (!p.require(kind == ObjectKind::Monproc || kind == ObjectKind::Xgrdproc, Error::Undeclared))
+    if (!p.require(kind == ObjectKind::Monproc || kind == ObjectKind::Xgrdproc, CompileError::Undeclared))
         return;
     check_call_statement(p, p.identifier(routine));
 
@@ -79,9 +79,10 @@ void compile_monitor_call(Parser& p, IdentIndex unit) {
 }
 
 void check_call_statement(Parser& p, const IdentEntry& routine) {
-    p.require(!guarded_kinds.contains(routine.object) || !p.inside(TypeCode::Resource), Error::CallWithinResource);
+    p.require(!guarded_kinds.contains(routine.object) || !p.inside(TypeCode::Resource),
+              CompileError::CallWithinResource);
     // An exported function counts as a procedure, but would leave its result on the stack.
-    p.require(routine.type == TypeCode::NoType, Error::Type);
+    p.require(routine.type == TypeCode::NoType, CompileError::Type);
 }
 
 void emit_unit_entry(Parser& p, IdentIndex unit) {
@@ -98,12 +99,12 @@ void emit_resource_exit(Parser& p, IdentIndex resource, bool after_requeue) {
 void compile_entry_call(Parser& p, SymbolSet follow, IdentIndex process) {
     load_frame_address(p, p.identifier(process));
     Item entry = item_of(p.identifier(process));
-    if (p.require(p.at(selector_start), Error::MalformedEntryCall)) {
+    if (p.require(p.at(selector_start), CompileError::MalformedEntryCall)) {
         entry = compile_selector(p, follow + LeftParen, entry);
-        p.require(p.level() != main_level, Error::Level);
+        p.require(p.level() != main_level, CompileError::Level);
     }
     if (!entry.is(TypeCode::Entry))
-        return p.skip_to(follow + Semicolon, Error::MalformedEntryCall);
+        return p.skip_to(follow + Semicolon, CompileError::MalformedEntryCall);
 
     const BlockEntry& parameters = p.tables.block(entry.ref);
     compile_actual_parameters(p, parameters.owner, parameters.lastparam);
@@ -117,18 +118,18 @@ void compile_actual_parameters(Parser& p, IdentIndex cp, IdentIndex lastp) {
     if (p.consume(LeftParen)) {
         const SymbolSet follow = p.block_stop() + RightParen + Comma + Colon;
         do {
-            if (p.require(cp < lastp, Error::ParameterList)) {
+            if (p.require(cp < lastp, CompileError::ParameterList)) {
                 const IdentEntry& formal = p.identifier(++cp);
                 if (formal.nrm)
                     compile_value_argument(p, follow, item_of(formal));
                 else
                     compile_var_argument(p, follow, item_of(formal));
             }
-            p.check_symbol(RightParen + Comma, p.block_stop(), Error::UnexpectedSymbol);
+            p.check_symbol(RightParen + Comma, p.block_stop(), CompileError::UnexpectedSymbol);
         } while (p.consume(Comma));
-        p.expect(RightParen, Error::RightParenExpected);
+        p.expect(RightParen, CompileError::RightParenExpected);
     }
-    p.require(cp >= lastp, Error::ParameterList);
+    p.require(cp >= lastp, CompileError::ParameterList);
 }
 
 void compile_value_argument(Parser& p, SymbolSet follow, Item formal) {
@@ -136,7 +137,7 @@ void compile_value_argument(Parser& p, SymbolSet follow, Item formal) {
     if (formal.is(TypeCode::Real))
         widen(p, actual, 0);
     if (actual != formal)
-        p.require(actual.failed(), Error::Type);
+        p.require(actual.failed(), CompileError::Type);
     else if (const auto size = p.tables.structure_size(actual))
         p.code.gen1(Op::ldblk, *size);
     else if (actual.is(TypeCode::Process))
@@ -150,9 +151,9 @@ void compile_var_argument(Parser& p, SymbolSet follow, Item formal) {
     if (index == no_identifier)
         return;
     const IdentEntry& variable = p.identifier(index);
-    p.require(is_variable(variable), Error::ParameterList);
+    p.require(is_variable(variable), CompileError::ParameterList);
     load_address(p, variable, {TypeCode::Semaphore, TypeCode::Channel});
-    p.require(compile_selector(p, follow, item_of(variable)) == formal, Error::Type);
+    p.require(compile_selector(p, follow, item_of(variable)) == formal, CompileError::Type);
 }
 
 } // namespace

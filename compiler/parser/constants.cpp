@@ -16,7 +16,7 @@ Constant named_constant(Parser& p, bool is_signed);
 
 // <char> | <signed constant>
 Constant compile_constant(Parser& p, SymbolSet stop) {
-    p.check_symbol(constant_start, stop, Error::UnexpectedSymbol);
+    p.check_symbol(constant_start, stop, CompileError::UnexpectedSymbol);
     if (!p.at(constant_start))
         return {};
 
@@ -27,7 +27,7 @@ Constant compile_constant(Parser& p, SymbolSet stop) {
     } else {
         constant = compile_signed_constant(p, stop);
     }
-    p.check_symbol(stop, {}, Error::UnexpectedSymbol);
+    p.check_symbol(stop, {}, CompileError::UnexpectedSymbol);
     return constant;
 }
 
@@ -43,7 +43,7 @@ Constant compile_signed_constant(Parser& p, SymbolSet stop) {
     case Identifier: constant = named_constant(p, is_signed); break;
     case IntLiteral: constant = {{TypeCode::Integer}, p.scanner.cur_int()}; break;
     case RealLiteral: constant = {{TypeCode::Real}, 0, p.scanner.cur_real()}; break;
-    default: p.skip_to(stop, Error::UnexpectedSymbol); return {};
+    default: p.skip_to(stop, CompileError::UnexpectedSymbol); return {};
     }
     p.next_symbol();
 
@@ -58,9 +58,10 @@ Constant named_constant(Parser& p, bool is_signed) {
         return {};
     const IdentEntry& entry = p.identifier(index);
     // In "const n = n" the name is in the table already, but has no value yet.
-    if (!p.require(entry.object == ObjectKind::Constant && index != p.constant_being_defined, Error::ConstantExpected))
+    if (!p.require(entry.object == ObjectKind::Constant && index != p.constant_being_defined,
+                   CompileError::ConstantExpected))
         return {};
-    p.require(!is_signed || numeric_types.contains(entry.type), Error::Type);
+    p.require(!is_signed || numeric_types.contains(entry.type), CompileError::Type);
     if (entry.type == TypeCode::Real)
         return {item_of(entry), 0, p.literals.real(entry.adr)};
     return {item_of(entry), entry.adr};
@@ -70,14 +71,14 @@ Constant named_constant(Parser& p, bool is_signed) {
 
 // [ at [ address | offset ] <constant> ]; `follow` says what may come after "at"
 void compile_at_clause(Parser& p, std::optional<IdentIndex> mapped, SymbolSet follow) {
-    if (!p.consume(At) || !p.require(p.at(follow), Error::UnexpectedSymbol))
+    if (!p.consume(At) || !p.require(p.at(follow), CompileError::UnexpectedSymbol))
         return;
     if (!p.at(constant_start))
         p.next_symbol();
     if (mapped)
         p.identifier(*mapped).object = ObjectKind::Address;
     const Constant address = compile_constant(p, p.block_stop() + Comma + Colon);
-    if (p.require(address.item.is(TypeCode::Integer), Error::Type) && mapped)
+    if (p.require(address.item.is(TypeCode::Integer), CompileError::Type) && mapped)
         p.identifier(*mapped).adr = to_word(address.value);
 }
 

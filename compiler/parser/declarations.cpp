@@ -20,7 +20,7 @@ IdentIndex declare_routine(Parser& p, ObjectKind kind);
 // const { <name> = <constant> ; }
 void compile_const_part(Parser& p) {
     p.next_symbol();
-    p.check_symbol(Identifier, block_start, Error::IdentifierExpected);
+    p.check_symbol(Identifier, block_start, CompileError::IdentifierExpected);
     while (p.at(Identifier)) {
         const auto defined = begin_definition(p, ObjectKind::Constant);
         const Scoped defining{p.constant_being_defined, defined.value_or(no_identifier)};
@@ -38,7 +38,7 @@ void compile_const_part(Parser& p) {
 // type { <name> = <type> ; }
 void compile_type_part(Parser& p) {
     p.next_symbol();
-    p.check_symbol(Identifier, block_start, Error::IdentifierExpected);
+    p.check_symbol(Identifier, block_start, CompileError::IdentifierExpected);
     while (p.at(Identifier)) {
         const auto defined = begin_definition(p, ObjectKind::TypeId);
         const SizedType type = compile_type(p, p.block_stop() + definition_follow);
@@ -59,7 +59,7 @@ namespace {
 std::optional<IdentIndex> begin_definition(Parser& p, ObjectKind object) {
     const auto defined = p.enter_identifier(p.scanner.cur_ident(), object);
     p.next_symbol();
-    p.expect(Equal, Error::EqualExpected);
+    p.expect(Equal, CompileError::EqualExpected);
     return defined;
 }
 
@@ -68,14 +68,14 @@ std::optional<IdentIndex> begin_definition(Parser& p, ObjectKind object) {
 // var { <names> : <type> ; }
 void compile_var_part(Parser& p, int& data_offset) {
     p.next_symbol();
-    p.check_symbol(Identifier, Semicolon + Colon, Error::IdentifierExpected);
+    p.check_symbol(Identifier, Semicolon + Colon, CompileError::IdentifierExpected);
     while (p.at(Identifier)) {
         const std::vector<IdentIndex> group = compile_name_list(p, constant_start + Address);
-        p.expect(Colon, Error::ColonExpected);
+        p.expect(Colon, CompileError::ColonExpected);
         const SizedType type = compile_type(p, p.block_stop() + definition_follow);
         check_type_placement(p, type.item);
         if (p.tables.contains_kind(TypeCode::Condition, type.item))
-            p.require(p.unit.current_unit != no_identifier, Error::Level);
+            p.require(p.unit.current_unit != no_identifier, CompileError::Level);
         for (const IdentIndex variable : group)
             place_variable(p, variable, type, data_offset);
         p.check_semicolon();
@@ -108,16 +108,18 @@ void place_variable(Parser& p, IdentIndex variable, SizedType type, int& data_of
     } else if (type.item.is(TypeCode::Semaphore) || type.item.is(TypeCode::Channel)) {
         enter_interrupt(p, variable, type.size, data_offset);
     } else {
-        p.require(!p.tables.contains_kind(synchronising_types + TypeCode::Process, type.item), Error::MustNotBeMapped);
+        p.require(!p.tables.contains_kind(synchronising_types + TypeCode::Process, type.item),
+                  CompileError::MustNotBeMapped);
     }
 }
 
 // What processes wait on has to outlive them all.
 void check_type_placement(Parser& p, Item type) {
     if (p.tables.contains_kind({TypeCode::Semaphore, TypeCode::Channel, TypeCode::Process}, type))
-        p.require(p.level() == main_level, Error::Level);
+        p.require(p.level() == main_level, CompileError::Level);
     if (p.tables.contains_kind(TypeCode::Condition, type))
-        p.require(p.level() == main_level || (p.level() == unit_level && p.inside(TypeCode::Monvar)), Error::Level);
+        p.require(p.level() == main_level || (p.level() == unit_level && p.inside(TypeCode::Monvar)),
+                  CompileError::Level);
 }
 
 } // namespace
@@ -126,15 +128,15 @@ void check_type_placement(Parser& p, Item type) {
 void compile_parameter_list(Parser& p, int frame_level, int& data_offset) {
     constexpr SymbolSet group_start{Var, Identifier};
     p.next_symbol();
-    p.check_symbol(group_start, p.block_stop() + RightParen, Error::ParameterList);
+    p.check_symbol(group_start, p.block_stop() + RightParen, CompileError::ParameterList);
 
     SizedType type; // a group whose type is in error keeps that of the group before
     while (p.at(group_start)) {
         const bool by_value = !p.consume(Var);
         const std::vector<IdentIndex> group = compile_name_list(p);
-        if (p.expect(Colon, Error::ColonExpected)) {
+        if (p.expect(Colon, CompileError::ColonExpected)) {
             type = compile_parameter_type(p, by_value).value_or(type);
-            p.check_symbol(RightParen + Semicolon, p.block_stop() + Comma + Identifier, Error::UnexpectedSymbol);
+            p.check_symbol(RightParen + Semicolon, p.block_stop() + Comma + Identifier, CompileError::UnexpectedSymbol);
         }
         for (const IdentIndex index : group) {
             IdentEntry& parameter = p.identifier(index);
@@ -144,12 +146,12 @@ void compile_parameter_list(Parser& p, int frame_level, int& data_offset) {
             parameter.adr = p.allocate_offset(type.size, data_offset);
         }
         if (!p.at(RightParen)) {
-            p.expect(Semicolon, Error::SemicolonExpected);
-            p.check_symbol(group_start, p.block_stop() + RightParen, Error::UnexpectedSymbol);
+            p.expect(Semicolon, CompileError::SemicolonExpected);
+            p.check_symbol(group_start, p.block_stop() + RightParen, CompileError::UnexpectedSymbol);
         }
     }
-    if (p.expect(RightParen, Error::RightParenExpected))
-        p.check_symbol({Semicolon, Colon, When, Provides}, p.block_stop(), Error::UnexpectedSymbol);
+    if (p.expect(RightParen, CompileError::RightParenExpected))
+        p.check_symbol({Semicolon, Colon, When, Provides}, p.block_stop(), CompileError::UnexpectedSymbol);
 }
 
 namespace {
@@ -159,12 +161,12 @@ std::optional<SizedType> compile_parameter_type(Parser& p, bool by_value) {
     if (!p.at_identifier())
         return std::nullopt;
     const IdentIndex index = p.take_identifier();
-    if (index == no_identifier || !p.require(p.identifier(index).object == ObjectKind::TypeId, Error::Type))
+    if (index == no_identifier || !p.require(p.identifier(index).object == ObjectKind::TypeId, CompileError::Type))
         return std::nullopt;
     const SizedType type = type_named_by(p.identifier(index));
     if (!by_value)
         return SizedType{type.item, 1};
-    p.require(!p.tables.contains_kind(synchronising_types, type.item), Error::MustBeVarParameter);
+    p.require(!p.tables.contains_kind(synchronising_types, type.item), CompileError::MustBeVarParameter);
     return type;
 }
 
@@ -182,7 +184,7 @@ void compile_routine(Parser& p) {
         else
             p.code.gen0(Op::rproc);
     }
-    p.expect(Semicolon, Error::SemicolonExpected);
+    p.expect(Semicolon, CompileError::SemicolonExpected);
 }
 
 namespace {
@@ -191,25 +193,25 @@ IdentIndex declare_routine(Parser& p, ObjectKind kind) {
     const Name name = p.current_name();
     const IdentIndex earlier = p.tables.search_chain(name, p.tables.innermost_block());
     if (missing_body(p.identifier(earlier))) {
-        p.require(p.identifier(earlier).object == kind, Error::Duplicated);
+        p.require(p.identifier(earlier).object == kind, CompileError::Duplicated);
         return earlier;
     }
     if (!mark_exported(p, name))
         return p.enter_owner(name, kind);
-    p.require(p.level() == unit_level, Error::Level);
+    p.require(p.level() == unit_level, CompileError::Level);
     return p.enter_owner(name, ObjectKind::Monproc);
 }
 
 } // namespace
 
 // For a routine or process that has only been announced, the error that it is unless its body follows.
-std::optional<Error> missing_body(const IdentEntry& entry) {
+std::optional<CompileError> missing_body(const IdentEntry& entry) {
     if (entry.nrm)
         return std::nullopt;
     if (routine_kinds.contains(entry.object))
-        return Error::ForwardNotResolved;
+        return CompileError::ForwardNotResolved;
     if (entry.object == ObjectKind::TypeId && entry.type == TypeCode::Process)
-        return Error::ProvidesNotResolved;
+        return CompileError::ProvidesNotResolved;
     return std::nullopt;
 }
 

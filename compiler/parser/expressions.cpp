@@ -56,13 +56,13 @@ Item compile_expression(Parser& p, SymbolSet follow) {
 }
 
 bool compile_expression_of(Parser& p, TypeCode type, SymbolSet follow) {
-    return p.require(compile_expression(p, follow).is(type), Error::Type);
+    return p.require(compile_expression(p, follow).is(type), CompileError::Type);
 }
 
 namespace {
 
 void emit_comparison(Parser& p, Op comparison, Item left, Item right) {
-    if (!p.require(simple_types.contains(left.type), Error::Type))
+    if (!p.require(simple_types.contains(left.type), CompileError::Type))
         return;
     widen_to_match(p, left, right);
     require_operands(p, left == right, left, right);
@@ -84,7 +84,7 @@ Item compile_simple_expression(Parser& p, SymbolSet follow) {
 Item compile_signed_term(Parser& p, SymbolSet follow) {
     const Symbol sign = p.take_symbol();
     const Item term = compile_term(p, follow);
-    if (p.require(numeric_types.contains(term.type) || term.failed(), Error::Type) && sign == Minus)
+    if (p.require(numeric_types.contains(term.type) || term.failed(), CompileError::Type) && sign == Minus)
         p.code.gen_typed0(Op::negat, term.type);
     return term;
 }
@@ -132,7 +132,7 @@ Item emit_typed_operator(Parser& p, Op op, TypeCode operands, Item left, Item ri
 // Of "+", "-" and "*". Converts an integer that meets a real.
 TypeCode result_type(Parser& p, Item left, Item right) {
     constexpr TypeSet operands = numeric_types + TypeCode::Bitset + TypeCode::NoType;
-    if (!p.require(operands.contains(left.type) && operands.contains(right.type), Error::Type))
+    if (!p.require(operands.contains(left.type) && operands.contains(right.type), CompileError::Type))
         return TypeCode::NoType;
     widen_to_match(p, left, right);
     return require_operands(p, left.type == right.type, left, right) ? left.type : TypeCode::NoType;
@@ -140,7 +140,7 @@ TypeCode result_type(Parser& p, Item left, Item right) {
 
 // Operands that do not fit are a type error, unless one of them has been reported already.
 bool require_operands(Parser& p, bool fit, Item left, Item right) {
-    p.require(fit || left.failed() || right.failed(), Error::Type);
+    p.require(fit || left.failed() || right.failed(), CompileError::Type);
     return fit;
 }
 
@@ -167,13 +167,13 @@ void widen_to_match(Parser& p, Item& left, Item& right) {
 Item compile_factor(Parser& p, SymbolSet follow) {
     const auto nested = p.nest();
     Item item;
-    p.check_symbol(factor_start, follow, Error::UnexpectedSymbol);
+    p.check_symbol(factor_start, follow, CompileError::UnexpectedSymbol);
     while (p.at(factor_start)) {
         item = compile_operand(p, follow);
         if (!p.at(follow))
-            p.skip_to(follow + factor_start, Error::UnexpectedSymbol);
+            p.skip_to(follow + factor_start, CompileError::UnexpectedSymbol);
         else
-            p.require(!p.at(factor_start), Error::UnexpectedSymbol);
+            p.require(!p.at(factor_start), CompileError::UnexpectedSymbol);
     }
     return item;
 }
@@ -214,7 +214,7 @@ Item compile_named_operand(Parser& p, SymbolSet follow) {
             return compile_standard_function(p, follow, entry);
         compile_call(p, index);
         return item_of(entry);
-    default: p.mark_error(Error::Type); return {};
+    default: p.mark_error(CompileError::Type); return {};
     }
 }
 
@@ -225,7 +225,7 @@ Item compile_negation(Parser& p, SymbolSet follow) {
     if (operand.is(TypeCode::Boolean))
         p.code.gen_typed0(Op::notop, TypeCode::Boolean);
     else
-        p.require(operand.failed(), Error::Type);
+        p.require(operand.failed(), CompileError::Type);
     return operand;
 }
 
@@ -233,7 +233,7 @@ Item compile_negation(Parser& p, SymbolSet follow) {
 Item compile_parenthesised(Parser& p, SymbolSet follow) {
     p.next_symbol();
     const Item item = compile_expression(p, follow + RightParen);
-    p.expect(RightParen, Error::RightParenExpected);
+    p.expect(RightParen, CompileError::RightParenExpected);
     return item;
 }
 
@@ -255,8 +255,8 @@ Item compile_set_literal(Parser& p, SymbolSet follow) {
         compile_element();
         p.code.gen_typed0(Op::iorop, TypeCode::Bitset);
     }
-    p.require(all_integers, Error::SetLiteral);
-    p.expect(RightBracket, Error::RightBracketExpected);
+    p.require(all_integers, CompileError::SetLiteral);
+    p.expect(RightBracket, CompileError::RightBracketExpected);
     return {TypeCode::Bitset};
 }
 

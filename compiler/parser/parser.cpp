@@ -4,12 +4,12 @@
 namespace zelvan::compiler {
 
 void Parser::check_semicolon() {
-    expect(Symbol::Semicolon, Error::SemicolonExpected);
-    check_symbol(block_start + Symbol::Identifier, block_stop(), Error::SemicolonExpected);
+    expect(Symbol::Semicolon, CompileError::SemicolonExpected);
+    check_symbol(block_start + Symbol::Identifier, block_stop(), CompileError::SemicolonExpected);
 }
 
 bool Parser::at_identifier() {
-    return require(at(Symbol::Identifier), Error::IdentifierExpected);
+    return require(at(Symbol::Identifier), CompileError::IdentifierExpected);
 }
 
 Name Parser::current_name() {
@@ -18,7 +18,7 @@ Name Parser::current_name() {
 
 IdentIndex Parser::locate_identifier() {
     const IdentIndex index = tables.search_levels(scanner.cur_ident());
-    require(index != no_identifier, Error::Undeclared);
+    require(index != no_identifier, CompileError::Undeclared);
     return index;
 }
 
@@ -30,7 +30,7 @@ IdentIndex Parser::take_identifier() {
 
 std::optional<IdentIndex> Parser::enter_identifier(Name name, ObjectKind object) {
     const auto index = tables.enter_identifier(name, object);
-    require(index.has_value(), Error::Duplicated);
+    require(index.has_value(), CompileError::Duplicated);
     return index;
 }
 
@@ -52,7 +52,7 @@ std::optional<IdentIndex> Parser::declare_name() {
 
 Word Parser::allocate_offset(int size, int& data_offset) {
     const Word first_cell = to_word(data_offset);
-    if (require(data_offset + size <= maxint, Error::Subscript))
+    if (require(data_offset + size <= maxint, CompileError::Subscript))
         data_offset += size;
     return first_cell;
 }

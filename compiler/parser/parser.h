@@ -85,15 +85,15 @@ public:
         return true;
     }
     /// Where the symbol is missing, the parse goes on as if it were there.
-    bool expect(Symbol symbol, Error error) { return require(consume(symbol), error); }
-    bool require(bool condition, Error error) {
+    bool expect(Symbol symbol, CompileError error) { return require(consume(symbol), error); }
+    bool require(bool condition, CompileError error) {
         if (!condition)
             mark_error(error);
         return condition;
     }
-    void mark_error(Error error) { scanner.mark_error(error); }
-    void skip_to(SymbolSet stop, Error error) { scanner.skip_to(stop, error); }
-    void check_symbol(SymbolSet expected, SymbolSet follow, Error error) {
+    void mark_error(CompileError error) { scanner.mark_error(error); }
+    void skip_to(SymbolSet stop, CompileError error) { scanner.skip_to(stop, error); }
+    void check_symbol(SymbolSet expected, SymbolSet follow, CompileError error) {
         if (!at(expected))
             skip_to(expected + follow, error);
     }
@@ -168,7 +168,7 @@ void compile_var_part(Parser& p, int& data_offset);
 std::vector<IdentIndex> compile_name_list(Parser& p, SymbolSet after_at = {});
 void compile_parameter_list(Parser& p, int frame_level, int& data_offset);
 void compile_routine(Parser& p);
-std::optional<Error> missing_body(const IdentEntry& entry);
+std::optional<CompileError> missing_body(const IdentEntry& entry);
 
 // Processes and their entries (processes.cpp).
 void compile_process(Parser& p);

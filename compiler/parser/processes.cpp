@@ -22,8 +22,8 @@ void match_provided_entry(Parser& p);
 
 // process [ type ] <name> <block> ;
 void compile_process(Parser& p) {
-    if (p.require(!p.in_process, Error::NotInProcess))
-        p.require(p.level() == main_level, Error::Level);
+    if (p.require(!p.in_process, CompileError::NotInProcess))
+        p.require(p.level() == main_level, CompileError::Level);
     const Scoped inside_process{p.in_process, true};
     p.next_symbol();
     const IdentIndex owner = declare_process(p, p.consume(Type));
@@ -31,7 +31,7 @@ void compile_process(Parser& p) {
     compile_block(p, p.block_stop() + Semicolon, ObjectKind::Procedure, owner);
     if (p.identifier(owner).nrm)
         p.code.gen2(Op::rproc, 1, 0);
-    p.expect(Semicolon, Error::SemicolonExpected);
+    p.expect(Semicolon, CompileError::SemicolonExpected);
 }
 
 namespace {
@@ -47,11 +47,11 @@ IdentIndex declare_process(Parser& p, bool is_type) {
         const bool names_type = p.identifier(found).object == ObjectKind::TypeId;
         const IdentIndex owner = names_type ? found : p.block_of(found).owner;
         if (!p.identifier(owner).nrm) {
-            p.require(is_type ? names_type : p.identifier(owner).name == hidden_type_name, Error::Duplicated);
+            p.require(is_type ? names_type : p.identifier(owner).name == hidden_type_name, CompileError::Duplicated);
             return owner;
         }
     }
-    p.mark_error(Error::Duplicated);
+    p.mark_error(CompileError::Duplicated);
     return enter_process(p, blank_name, true);
 }
 
@@ -98,7 +98,7 @@ void compile_entry(Parser& p, int& data_offset) {
     }
     p.block_of(entry).lastparam = to_word(p.tables.lastident());
     p.block_of(entry).paramsize = to_word(data_offset - first_parameter);
-    p.expect(Semicolon, Error::SemicolonExpected);
+    p.expect(Semicolon, CompileError::SemicolonExpected);
 }
 
 } // namespace
@@ -112,11 +112,11 @@ void match_parameter_list(Parser& p, IdentIndex declared) {
             matches = match_parameter_group(p, parameter) && matches;
             p.consume(Semicolon);
         }
-        p.require(matches, Error::ParameterMismatch);
+        p.require(matches, CompileError::ParameterMismatch);
         if (!p.consume(RightParen))
-            p.skip_to(p.block_stop() + Semicolon + Do, Error::RightParenExpected);
+            p.skip_to(p.block_stop() + Semicolon + Do, CompileError::RightParenExpected);
     }
-    p.require(parameter == p.block_of(declared).lastparam, Error::ParameterList);
+    p.require(parameter == p.block_of(declared).lastparam, CompileError::ParameterList);
 }
 
 namespace {
@@ -130,11 +130,11 @@ bool match_parameter_group(Parser& p, IdentIndex& parameter) {
         p.next_symbol();
     } while (p.consume(Comma));
 
-    p.expect(Colon, Error::ColonExpected);
+    p.expect(Colon, CompileError::ColonExpected);
     Item type;
     if (p.at_identifier()) {
         const IdentEntry& named = p.identifier(p.tables.search_levels(p.scanner.cur_ident()));
-        p.require(named.object == ObjectKind::TypeId, Error::UnexpectedSymbol);
+        p.require(named.object == ObjectKind::TypeId, CompileError::UnexpectedSymbol);
         type = item_of(named);
         p.next_symbol();
     }
@@ -162,10 +162,10 @@ void match_provided_entries(Parser& p) {
 
     while (p.consume(Entry)) {
         match_provided_entry(p);
-        p.expect(Semicolon, Error::SemicolonExpected);
+        p.expect(Semicolon, CompileError::SemicolonExpected);
     }
     p.require(std::ranges::all_of(entries, [&p](IdentIndex entry) { return p.identifier(entry).aux == 0; }),
-              Error::MissingEntry);
+              CompileError::MissingEntry);
 }
 
 namespace {
@@ -174,11 +174,11 @@ namespace {
 void match_provided_entry(Parser& p) {
     const SymbolSet next_entry = p.block_stop() + Semicolon + Entry;
     if (!p.at(Identifier))
-        return p.skip_to(next_entry, Error::IdentifierExpected);
+        return p.skip_to(next_entry, CompileError::IdentifierExpected);
     const IdentIndex entry = p.tables.search_chain(p.scanner.cur_ident(), p.tables.innermost_block());
     p.next_symbol();
     if (p.identifier(entry).type != TypeCode::Entry)
-        return p.skip_to(next_entry, Error::NotProvided);
+        return p.skip_to(next_entry, CompileError::NotProvided);
 
     p.identifier(entry).aux = 0;
     match_parameter_list(p, entry);
@@ -186,7 +186,7 @@ void match_provided_entry(Parser& p) {
     if (p.consume(At))
         restated = compile_constant(p, p.block_stop() + Semicolon + End).value;
     const auto mapping = find_interrupt(p, entry);
-    p.require(mapping == p.interrupts.end() ? !restated : restated == mapping->address, Error::ProvidesMismatch);
+    p.require(mapping == p.interrupts.end() ? !restated : restated == mapping->address, CompileError::ProvidesMismatch);
 }
 
 } // namespace

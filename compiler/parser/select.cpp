@@ -39,11 +39,11 @@ void compile_replicate_tail(Parser& p, const Replicator& replicator);
 // ! <expression> | ? <variable>, with the address of the channel on the stack
 void compile_channel_operation(Parser& p, SymbolSet follow, IdentIndex channel, int ref, ChannelUse use) {
     if (!p.at(Send + Receive))
-        return p.skip_to(Semicolon, Error::UnexpectedSymbol);
+        return p.skip_to(Semicolon, CompileError::UnexpectedSymbol);
     const bool sends = p.take_symbol() == Send;
     const std::optional<Item> operand = sends ? compile_expression(p, follow + Else) : compile_destination(p, follow);
     const auto [element, size] = p.tables.channel_element(ref);
-    if (!operand || !p.require(*operand == element, Error::Type))
+    if (!operand || !p.require(*operand == element, CompileError::Type))
         return;
 
     if (use == ChannelUse::Alternative) {
@@ -62,7 +62,7 @@ namespace {
 std::optional<Item> compile_destination(Parser& p, SymbolSet follow) {
     constexpr SymbolSet ends{Or, Semicolon, End};
     if (!p.at(Identifier)) {
-        p.skip_to(ends, Error::IdentifierExpected);
+        p.skip_to(ends, CompileError::IdentifierExpected);
         return std::nullopt;
     }
     const auto variable = locate_channel_operand(p);
@@ -78,7 +78,7 @@ std::optional<IdentIndex> locate_channel_operand(Parser& p) {
     const IdentIndex index = p.locate_identifier();
     if (index != no_identifier && is_variable(p.identifier(index)))
         return index;
-    p.skip_to(Semicolon, index == no_identifier ? Error::Undeclared : Error::VariableExpected);
+    p.skip_to(Semicolon, index == no_identifier ? CompileError::Undeclared : CompileError::VariableExpected);
     return std::nullopt;
 }
 
@@ -94,7 +94,7 @@ int mapped_offset(Parser& p, IdentIndex index) {
 // Each open alternative pushes a record above a sentinel. Then sel0 chooses among them and jumps to a body.
 void compile_select(Parser& p, SymbolSet follow) {
     const bool by_priority = p.consume(Pri);
-    p.expect(Select, Error::SelectExpected);
+    p.expect(Select, CompileError::SelectExpected);
     emit_record_cell(p, RecordCell::Sentinel, 0);
     SelectStatement select;
     do
@@ -105,12 +105,12 @@ void compile_select(Parser& p, SymbolSet follow) {
     const SelectMode mode = select.terminate_seen ? SelectMode::Terminate : without_terminate;
     p.code.gen2(Op::sel0, by_priority ? 1 : 0, static_cast<int>(mode));
     if (p.at(Else)) {
-        p.require(!select.terminate_seen && !select.timeout_seen, Error::ExclusiveAlternatives);
+        p.require(!select.terminate_seen && !select.timeout_seen, CompileError::ExclusiveAlternatives);
         p.next_symbol();
         compile_statement(p, follow + Semicolon + Identifier + End);
         compile_further_statements(p, statement_start + Identifier, follow + Identifier + End);
     }
-    p.expect(End, Error::EndExpected);
+    p.expect(End, CompileError::EndExpected);
     for (const ForwardJump exit : select.exit_table)
         p.code.land(exit);
 }
@@ -121,15 +121,15 @@ namespace {
 void compile_alternative(Parser& p, SymbolSet follow, SelectStatement& select) {
     const auto replicator = p.at(For) ? std::optional{compile_replicate_head(p, follow)} : std::nullopt;
     const auto when_closed = p.at(When) ? std::optional{compile_when_guard(p, follow)} : std::nullopt;
-    if (!p.require(!p.at(For), Error::UnexpectedSymbol))
+    if (!p.require(!p.at(For), CompileError::UnexpectedSymbol))
         compile_replicate_head(p, follow);
 
     if (p.at(Terminate)) {
-        p.require(!replicator && !when_closed, Error::UnexpectedSymbol);
+        p.require(!replicator && !when_closed, CompileError::UnexpectedSymbol);
         return compile_terminate(p, select);
     }
     if (!p.at({Identifier, Accept, Timeout}))
-        return p.skip_to(Semicolon, Error::UnexpectedSymbol);
+        return p.skip_to(Semicolon, CompileError::UnexpectedSymbol);
 
     const std::optional<ForwardJump> past_body = compile_event(p, follow, select, replicator ? &*replicator : nullptr);
     if (replicator)
@@ -149,7 +149,7 @@ void compile_alternative(Parser& p, SymbolSet follow, SelectStatement& select) {
 ForwardJump compile_when_guard(Parser& p, SymbolSet follow) {
     p.next_symbol();
     compile_expression_of(p, TypeCode::Boolean, follow + Becomes + Arrow);
-    p.expect(Arrow, Error::UnexpectedSymbol);
+    p.expect(Arrow, CompileError::UnexpectedSymbol);
     return p.code.jump(Op::jmpiz);
 }
 
@@ -160,7 +160,7 @@ std::optional<ForwardJump> compile_event(Parser& p, SymbolSet follow, SelectStat
         compile_channel_alternative(p, follow);
         return finish_record(p, replicator);
     }
-    p.require(replicator == nullptr, Error::UnexpectedSymbol);
+    p.require(replicator == nullptr, CompileError::UnexpectedSymbol);
     if (p.at(Accept))
         return compile_accept_alternative(p, follow);
     compile_timeout(p, follow, select);
@@ -178,12 +178,12 @@ void compile_channel_alternative(Parser& p, SymbolSet follow) {
     if (item.is(TypeCode::Channel))
         compile_channel_operation(p, follow, *channel, item.ref, ChannelUse::Alternative);
     else
-        p.skip_to(Semicolon, Error::Type);
+        p.skip_to(Semicolon, CompileError::Type);
 }
 
 // timeout <expression>
 void compile_timeout(Parser& p, SymbolSet follow, SelectStatement& select) {
-    p.require(!select.terminate_seen, Error::ExclusiveAlternatives);
+    p.require(!select.terminate_seen, CompileError::ExclusiveAlternatives);
     select.timeout_seen = true;
     p.next_symbol();
     emit_empty_cell(p); // no object
@@ -194,11 +194,11 @@ void compile_timeout(Parser& p, SymbolSet follow, SelectStatement& select) {
 
 // terminate [ ; ]
 void compile_terminate(Parser& p, SelectStatement& select) {
-    p.require(!select.timeout_seen, Error::ExclusiveAlternatives);
+    p.require(!select.timeout_seen, CompileError::ExclusiveAlternatives);
     select.terminate_seen = true;
     p.next_symbol();
     p.consume(Semicolon);
-    p.check_symbol({Or, End, Else}, {}, Error::UnexpectedSymbol);
+    p.check_symbol({Or, End, Else}, {}, CompileError::UnexpectedSymbol);
 }
 
 void emit_record_cell(Parser& p, RecordCell cell, int value) {
@@ -242,11 +242,11 @@ Replicator compile_replicate_head(Parser& p, SymbolSet follow) {
     p.code.gen_typed0(Op::store, control.type);
     const CodeIndex test = p.code.code_count();
     p.code.gen_typed2(Op::ldval, variable.lev, variable.adr, control.type);
-    p.expect(To, Error::ToExpected);
+    p.expect(To, CompileError::ToExpected);
     compile_loop_bound(p, follow + Do + When + Replicate, control);
     p.code.gen_typed0(Op::relle, control.type);
     const ForwardJump exit = p.code.jump(Op::jmpiz);
-    p.expect(Replicate, Error::ReplicateExpected);
+    p.expect(Replicate, CompileError::ReplicateExpected);
     return {variable, control.type, test, exit};
 }
 

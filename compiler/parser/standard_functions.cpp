@@ -39,13 +39,13 @@ Item compile_standard_function(Parser& p, SymbolSet follow, IdentEntry& function
         return {function.type};
     }
 
-    p.expect(Symbol::LeftParen, Error::LeftParenExpected);
+    p.expect(Symbol::LeftParen, CompileError::LeftParenExpected);
     const Item argument = compile_expression(p, follow + Symbol::RightParen);
     if (accepted.contains(argument.type))
         emit_standard_function(p, function, argument);
     else
-        p.require(argument.failed(), Error::Type);
-    p.expect(Symbol::RightParen, Error::RightParenExpected);
+        p.require(argument.failed(), CompileError::Type);
+    p.expect(Symbol::RightParen, CompileError::RightParenExpected);
     return {function.type, function.type == TypeCode::Enumeration ? argument.ref : 0};
 }
 

@@ -49,19 +49,19 @@ void compile_io_list(Parser& p, SymbolSet follow, void (*compile_item)(Parser&, 
     do
         compile_item(p, follow + item_follow);
     while (p.consume(Comma));
-    p.expect(RightParen, Error::RightParenExpected);
+    p.expect(RightParen, CompileError::RightParenExpected);
 }
 
 // <variable>
 void compile_read_item(Parser& p, SymbolSet follow) {
     const IdentIndex index = p.at_identifier() ? p.take_identifier() : no_identifier;
-    if (index != no_identifier && p.require(is_variable(p.identifier(index)), Error::VariableExpected)) {
+    if (index != no_identifier && p.require(is_variable(p.identifier(index)), CompileError::VariableExpected)) {
         load_address(p, p.identifier(index));
         const Item variable = compile_selector(p, follow, item_of(p.identifier(index)));
-        if (p.require(readable_types.contains(variable.type), Error::Type))
+        if (p.require(readable_types.contains(variable.type), CompileError::Type))
             p.code.gen_typed0(Op::rdinp, variable.type);
     }
-    p.check_symbol(item_follow, follow, Error::UnexpectedSymbol);
+    p.check_symbol(item_follow, follow, CompileError::UnexpectedSymbol);
 }
 
 // <string> [ : <width> ] | <expression> [ <format> ]
@@ -69,7 +69,7 @@ void compile_write_item(Parser& p, SymbolSet follow) {
     if (p.at(StringLiteral))
         return compile_write_string(p, follow);
     TypeCode type = compile_expression(p, follow + Colon + Percent).type;
-    if (!p.require(writable_types.contains(type), Error::Type))
+    if (!p.require(writable_types.contains(type), CompileError::Type))
         type = TypeCode::NoType;
     if (type == TypeCode::Semaphore)
         p.code.gen_typed0(Op::rpadr, type);
@@ -90,14 +90,15 @@ void compile_write_string(Parser& p, SymbolSet follow) {
 
 // : <width> [ : <decimals> ] | % <base>
 void compile_write_format(Parser& p, SymbolSet follow, TypeCode type) {
-    const bool in_base = p.at(Percent) && p.require(type == TypeCode::Integer || type == TypeCode::Bitset, Error::Type);
+    const bool in_base =
+        p.at(Percent) && p.require(type == TypeCode::Integer || type == TypeCode::Bitset, CompileError::Type);
     p.next_symbol();
     compile_expression_of(p, TypeCode::Integer, follow + Colon);
     if (in_base)
         return p.code.gen_typed0(Op::wrbas, type);
     if (!p.at(Colon))
         return p.code.gen_typed0(Op::wrfrm, type);
-    p.require(type == TypeCode::Real, Error::Type);
+    p.require(type == TypeCode::Real, CompileError::Type);
     p.next_symbol();
     compile_expression_of(p, TypeCode::Integer, follow);
     p.code.gen0(Op::w2frm);
@@ -105,23 +106,23 @@ void compile_write_format(Parser& p, SymbolSet follow, TypeCode type) {
 
 // ( <semaphore or condition> [ , <initial value> ] )
 void compile_synchronisation(Parser& p, SymbolSet follow, StandardProcedure procedure) {
-    p.require(procedure != Initial || !p.in_process, Error::NotInProcess);
-    if (!p.expect(LeftParen, Error::LeftParenExpected))
+    p.require(procedure != Initial || !p.in_process, CompileError::NotInProcess);
+    if (!p.expect(LeftParen, CompileError::LeftParenExpected))
         return;
     if (p.at_identifier())
         compile_synchronisation_operand(p, follow, procedure);
-    p.expect(RightParen, Error::RightParenExpected);
+    p.expect(RightParen, CompileError::RightParenExpected);
 }
 
 void compile_synchronisation_operand(Parser& p, SymbolSet follow, StandardProcedure procedure) {
     const IdentIndex index = p.take_identifier();
     const IdentEntry& variable = p.identifier(index);
-    if (index == no_identifier || !p.require(is_variable(variable), Error::Type))
+    if (index == no_identifier || !p.require(is_variable(variable), CompileError::Type))
         return;
     load_frame_address(p, variable);
     const Item operand = compile_selector(p, follow + item_follow, item_of(variable));
     const bool on_condition = procedure == Delay || procedure == Resume;
-    if (!p.require(operand.is(on_condition ? TypeCode::Condition : TypeCode::Semaphore), Error::Type))
+    if (!p.require(operand.is(on_condition ? TypeCode::Condition : TypeCode::Semaphore), CompileError::Type))
         return;
 
     switch (procedure) {
@@ -135,20 +136,20 @@ void compile_synchronisation_operand(Parser& p, SymbolSet follow, StandardProced
 
 // , <expression>
 void compile_initial_value(Parser& p, SymbolSet follow) {
-    p.expect(Comma, Error::UnexpectedSymbol);
+    p.expect(Comma, CompileError::UnexpectedSymbol);
     const Item value = compile_expression(p, follow + RightParen);
     p.code.gen_typed1(Op::lobnd, 0, TypeCode::Integer);
-    if (p.require(value.is(TypeCode::Integer) || value.failed(), Error::Type))
+    if (p.require(value.is(TypeCode::Integer) || value.failed(), CompileError::Type))
         p.code.gen0(Op::sinit);
 }
 
 // ( <expression> )
 void compile_integer_request(Parser& p, SymbolSet follow, Op op) {
-    if (!p.expect(LeftParen, Error::LeftParenExpected))
+    if (!p.expect(LeftParen, CompileError::LeftParenExpected))
         return;
     if (compile_expression_of(p, TypeCode::Integer, follow + RightParen))
         p.code.gen0(op);
-    p.expect(RightParen, Error::RightParenExpected);
+    p.expect(RightParen, CompileError::RightParenExpected);
 }
 
 } // namespace

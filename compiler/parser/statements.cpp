@@ -60,7 +60,7 @@ void compile_statement(Parser& p, SymbolSet follow) {
     case Accept: compile_accept(p, follow); break;
     default: break; // the empty statement
     }
-    p.check_symbol(follow, {}, Error::SemicolonExpected);
+    p.check_symbol(follow, {}, CompileError::SemicolonExpected);
 }
 
 // <statement> { ; <statement> }
@@ -72,7 +72,7 @@ void compile_statements(Parser& p, SymbolSet follow) {
 // { ; <statement> }; at one of `starters`, the semicolon is taken to be missing
 void compile_further_statements(Parser& p, SymbolSet starters, SymbolSet follow) {
     while (p.at(starters + Semicolon)) {
-        p.expect(Semicolon, Error::SemicolonExpected);
+        p.expect(Semicolon, CompileError::SemicolonExpected);
         compile_statement(p, follow + Semicolon);
     }
 }
@@ -85,13 +85,14 @@ void compile_identifier_statement(Parser& p, SymbolSet follow) {
         return;
     const IdentEntry& entry = p.identifier(index);
     switch (entry.object) {
-    case ObjectKind::Constant: return p.mark_error(Error::UnexpectedSymbol);
+    case ObjectKind::Constant: return p.mark_error(CompileError::UnexpectedSymbol);
     case ObjectKind::TypeId:
-        return p.mark_error(entry.type == TypeCode::Process ? Error::VariableExpected : Error::UnexpectedSymbol);
+        return p.mark_error(entry.type == TypeCode::Process ? CompileError::VariableExpected
+                                                            : CompileError::UnexpectedSymbol);
     case ObjectKind::Variable:
     case ObjectKind::Address: return compile_variable_statement(p, follow, index);
     case ObjectKind::Function:
-        if (p.require(entry.ref == p.tables.innermost_block(), Error::Type)) {
+        if (p.require(entry.ref == p.tables.innermost_block(), CompileError::Type)) {
             p.code.gen2(Op::ldadr, entry.lev + 1, layout::Frame::result); // in the function's own frame
             compile_assignment(p, follow, index);
         }
@@ -122,8 +123,9 @@ void compile_assignment(Parser& p, SymbolSet follow, IdentIndex variable) {
     const Item target = compile_selector(p, follow + after_target, item_of(p.identifier(variable)));
     if (target.is(TypeCode::Channel))
         return compile_channel_operation(p, follow, variable, target.ref, ChannelUse::Statement);
-    p.require(!p.tables.contains_kind(synchronising_types + TypeCode::Entry, target), Error::AssignmentNotPermitted);
-    p.expect(Becomes, Error::BecomesExpected);
+    p.require(!p.tables.contains_kind(synchronising_types + TypeCode::Entry, target),
+              CompileError::AssignmentNotPermitted);
+    p.expect(Becomes, CompileError::BecomesExpected);
     emit_store(p, target, compile_expression(p, follow));
 }
 
@@ -131,11 +133,11 @@ void emit_store(Parser& p, Item target, Item value) {
     if (target.is(TypeCode::Real))
         widen(p, value, 0);
     if (target.type != value.type) {
-        p.require(value.failed(), Error::Type);
+        p.require(value.failed(), CompileError::Type);
     } else if (simple_types.contains(target.type)) {
         p.code.gen_typed0(Op::store, target.type);
-        p.require(target == value, Error::Type);
-    } else if (p.require(target == value, Error::Type)) {
+        p.require(target == value, CompileError::Type);
+    } else if (p.require(target == value, CompileError::Type)) {
         if (const auto size = p.tables.structure_size(target))
             p.code.gen1(Op::cpblk, *size);
     }
@@ -143,9 +145,9 @@ void emit_store(Parser& p, Item target, Item value) {
 
 // cobegin <statements> coend
 void compile_cobegin(Parser& p, SymbolSet follow) {
-    p.require(!p.cobegin_compiled && !p.in_loop, Error::MultipleCobegins);
+    p.require(!p.cobegin_compiled && !p.in_loop, CompileError::MultipleCobegins);
     p.cobegin_seen = true;
-    if (p.require(p.level() == main_level, Error::Level)) {
+    if (p.require(p.level() == main_level, CompileError::Level)) {
         p.code.gen0(Op::cobeg);
         p.cobegin_compiled = true;
     }
@@ -157,12 +159,12 @@ void compile_cobegin(Parser& p, SymbolSet follow) {
 void compile_compound(Parser& p, SymbolSet follow) {
     p.next_symbol();
     compile_statements(p, follow + End);
-    p.expect(End, Error::EndExpected);
+    p.expect(End, CompileError::EndExpected);
 }
 
 void compile_condition(Parser& p, SymbolSet follow) {
     const Item condition = compile_expression(p, follow);
-    p.require(condition.is(TypeCode::Boolean) || condition.failed(), Error::Type);
+    p.require(condition.is(TypeCode::Boolean) || condition.failed(), CompileError::Type);
 }
 
 // if <condition> then <statement> [ else <statement> ]
@@ -170,7 +172,7 @@ void compile_if(Parser& p, SymbolSet follow) {
     p.next_symbol();
     compile_condition(p, follow + Then + Do);
     const ForwardJump when_false = p.code.jump(Op::jmpiz);
-    p.expect(Then, Error::ThenExpected);
+    p.expect(Then, CompileError::ThenExpected);
     compile_statement(p, follow + Else);
     if (!p.consume(Else))
         return p.code.land(when_false);
@@ -185,7 +187,7 @@ void compile_case(Parser& p, SymbolSet follow) {
     p.next_symbol();
     CaseStatement statement{require_ordinal(p, compile_expression(p, follow + Colon + Comma + Of))};
     const ForwardJump to_table = p.code.jump(Op::jmpuc);
-    p.expect(Of, Error::OfExpected);
+    p.expect(Of, CompileError::OfExpected);
     do
         compile_case_arm(p, follow, statement);
     while (p.consume(Semicolon));
@@ -198,7 +200,7 @@ void compile_case(Parser& p, SymbolSet follow) {
     p.code.gen0(Op::case2);
     for (const ForwardJump exit : statement.exit_table)
         p.code.land(exit);
-    p.expect(End, Error::EndExpected);
+    p.expect(End, CompileError::EndExpected);
 }
 
 // [ <label> { , <label> } : <statement> ]
@@ -208,18 +210,18 @@ void compile_case_arm(Parser& p, SymbolSet follow, CaseStatement& statement) {
     do
         compile_case_label(p, follow, statement);
     while (p.consume(Comma));
-    p.expect(Colon, Error::ColonExpected);
+    p.expect(Colon, CompileError::ColonExpected);
     compile_statement(p, follow + Semicolon + End);
     statement.exit_table.push_back(p.code.jump(Op::jmpuc));
 }
 
 void compile_case_label(Parser& p, SymbolSet follow, CaseStatement& statement) {
     const Constant label = compile_constant(p, follow + Comma + Colon);
-    if (!p.require(label.item == statement.selector, Error::Type))
+    if (!p.require(label.item == statement.selector, CompileError::Type))
         return;
     auto& table = statement.case_table;
     capacity::case_labels.require_room(std::ssize(table));
-    p.require(std::ranges::count(table, label.value, &CaseStatement::Label::value) == 0, Error::LabelDuplicated);
+    p.require(std::ranges::count(table, label.value, &CaseStatement::Label::value) == 0, CompileError::LabelDuplicated);
     table.push_back({label.value, p.code.code_count()});
 }
 
@@ -232,7 +234,7 @@ void compile_repeat(Parser& p, SymbolSet follow) {
     if (p.consume(Until)) {
         compile_condition(p, follow);
         p.code.gen1(Op::jmpiz, top);
-    } else if (p.require(p.at(Forever), Error::UntilExpected)) {
+    } else if (p.require(p.at(Forever), CompileError::UntilExpected)) {
         p.code.gen1(Op::jmpuc, top);
         p.next_symbol();
     }
@@ -245,7 +247,7 @@ void compile_while(Parser& p, SymbolSet follow) {
     const CodeIndex top = p.code.code_count();
     compile_condition(p, follow + Do);
     const ForwardJump exit = p.code.jump(Op::jmpiz);
-    p.expect(Do, Error::DoExpected);
+    p.expect(Do, CompileError::DoExpected);
     compile_statement(p, follow);
     p.code.gen1(Op::jmpuc, top);
     p.code.land(exit);
@@ -258,10 +260,10 @@ void compile_for(Parser& p, SymbolSet follow) {
     if (p.consume(To))
         compile_loop_bound(p, follow + statement_start + Do, control);
     else
-        p.skip_to(follow + Do, Error::ToExpected);
+        p.skip_to(follow + Do, CompileError::ToExpected);
     const ForwardJump exit{p.code.code_count()};
     p.code.gen_typed1(Op::for1u, exit.at, control.type);
-    p.expect(Do, Error::DoExpected);
+    p.expect(Do, CompileError::DoExpected);
     const CodeIndex body = p.code.code_count();
     compile_statement(p, follow);
     p.code.gen_typed1(Op::for2u, body, control.type);
@@ -278,12 +280,12 @@ ControlVariable compile_loop_start(Parser& p, SymbolSet follow) {
         control = compile_control_variable(p);
         p.next_symbol();
     } else {
-        p.skip_to(follow + Becomes + To + Do, Error::IdentifierExpected);
+        p.skip_to(follow + Becomes + To + Do, CompileError::IdentifierExpected);
     }
     if (p.consume(Becomes))
         compile_loop_bound(p, follow + To + Do, control.item);
     else
-        p.skip_to(follow + To + Do, Error::BecomesExpected);
+        p.skip_to(follow + To + Do, CompileError::BecomesExpected);
     return control;
 }
 
@@ -292,9 +294,9 @@ namespace {
 ControlVariable compile_control_variable(Parser& p) {
     const IdentIndex index = p.locate_identifier();
     const IdentEntry& variable = p.identifier(index);
-    if (index == no_identifier || !p.require(variable.object == ObjectKind::Variable, Error::VariableExpected))
+    if (index == no_identifier || !p.require(variable.object == ObjectKind::Variable, CompileError::VariableExpected))
         return {index, {}};
-    if (p.require(variable.nrm, Error::MustNotBeVarParameter))
+    if (p.require(variable.nrm, CompileError::MustNotBeVarParameter))
         load_frame_address(p, variable);
     return {index, require_ordinal(p, item_of(variable))};
 }
@@ -302,7 +304,7 @@ ControlVariable compile_control_variable(Parser& p) {
 Item require_ordinal(Parser& p, Item item) {
     if (ordinal_types.contains(item.type))
         return item;
-    p.require(item.failed(), Error::Type);
+    p.require(item.failed(), CompileError::Type);
     return {};
 }
 
@@ -310,7 +312,7 @@ Item require_ordinal(Parser& p, Item item) {
 
 void compile_loop_bound(Parser& p, SymbolSet follow, Item control) {
     const Item bound = compile_expression(p, follow);
-    p.require(bound == control || control.failed(), Error::Type);
+    p.require(bound == control || control.failed(), CompileError::Type);
 }
 
 } // namespace zelvan::compiler

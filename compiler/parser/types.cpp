@@ -19,13 +19,13 @@ SizedType compile_enumeration(Parser& p);
 
 // <type name> | array [ <dimensions> | <record> | channel of <type> | <enumeration>
 SizedType compile_type(Parser& p, SymbolSet stop) {
-    p.check_symbol(type_start, stop, Error::UnexpectedSymbol);
+    p.check_symbol(type_start, stop, CompileError::UnexpectedSymbol);
     SizedType type;
     switch (p.cur_symbol()) {
     case Identifier: type = compile_type_name(p); break;
     case Array:
         p.next_symbol();
-        p.expect(LeftBracket, Error::LeftBracketExpected);
+        p.expect(LeftBracket, CompileError::LeftBracketExpected);
         type = compile_array_type(p, stop);
         break;
     case Record: type = compile_record_type(p, stop); break;
@@ -33,7 +33,7 @@ SizedType compile_type(Parser& p, SymbolSet stop) {
     case LeftParen: type = compile_enumeration(p); break;
     default: return {};
     }
-    p.check_symbol(stop, {}, Error::UnexpectedSymbol);
+    p.check_symbol(stop, {}, CompileError::UnexpectedSymbol);
     return type;
 }
 
@@ -44,7 +44,7 @@ SizedType compile_type_name(Parser& p) {
     if (const IdentIndex index = p.locate_identifier(); index != no_identifier) {
         if (p.identifier(index).object == ObjectKind::TypeId)
             type = type_named_by(p.identifier(index));
-        p.require(!type.item.failed(), Error::Type);
+        p.require(!type.item.failed(), CompileError::Type);
     }
     p.next_symbol();
     return type;
@@ -66,8 +66,8 @@ SizedType compile_array_type(Parser& p, SymbolSet stop) {
     if (p.consume(Comma)) {
         element = compile_array_type(p, stop);
     } else {
-        p.expect(RightBracket, Error::RightBracketExpected);
-        p.expect(Of, Error::OfExpected);
+        p.expect(RightBracket, CompileError::RightBracketExpected);
+        p.expect(Of, CompileError::OfExpected);
         element = compile_type(p, stop);
     }
 
@@ -76,7 +76,7 @@ SizedType compile_array_type(Parser& p, SymbolSet stop) {
     array.elemref = to_word(element.item.ref);
     array.elemsize = to_word(element.size);
     const int size = std::max(array.high - array.low + 1, 0) * element.size; // at most 65535 * 32767, which fits
-    if (p.require(size <= maxint, Error::Subscript))
+    if (p.require(size <= maxint, CompileError::Subscript))
         array.size = to_word(size);
     return {{TypeCode::Array, ref}, array.size};
 }
@@ -84,15 +84,15 @@ SizedType compile_array_type(Parser& p, SymbolSet stop) {
 // <constant> .. <constant>; gives the array entry made for it
 int compile_index_range(Parser& p, SymbolSet stop) {
     const Constant low = compile_constant(p, stop + RightBracket + Colon + Of);
-    const bool ordinal = p.require(!low.item.is(TypeCode::Real), Error::Type);
+    const bool ordinal = p.require(!low.item.is(TypeCode::Real), CompileError::Type);
     if (!p.consume(Colon))
-        p.skip_to(stop + constant_start + RightBracket + Colon, Error::PeriodExpected);
+        p.skip_to(stop + constant_start + RightBracket + Colon, CompileError::PeriodExpected);
     Constant high = compile_constant(p, stop + RightBracket + Comma + Of);
 
-    const bool bounds_agree = p.require(low.item == high.item, Error::Type);
+    const bool bounds_agree = p.require(low.item == high.item, CompileError::Type);
     if (low.item.type != high.item.type)
         high.value = low.value;
-    p.require(low.value <= high.value, Error::Subscript);
+    p.require(low.value <= high.value, CompileError::Subscript);
     const int ref = p.tables.enter_array(ordinal ? low.item.type : TypeCode::NoType, low.value, high.value);
     if (bounds_agree)
         p.tables.array(ref).indexref = to_word(low.item.ref);
@@ -112,9 +112,9 @@ SizedType compile_record_type(Parser& p, SymbolSet stop) {
             compile_field_group(p, stop, offset, size);
         if (p.at(End))
             break;
-        if (!p.expect(Semicolon, Error::SemicolonExpected))
+        if (!p.expect(Semicolon, CompileError::SemicolonExpected))
             p.consume(Comma);
-        p.check_symbol({Semicolon, Identifier, End}, stop, Error::UnexpectedSymbol);
+        p.check_symbol({Semicolon, Identifier, End}, stop, CompileError::UnexpectedSymbol);
     }
     p.tables.block(fields).framesize = to_word(size);
     p.next_symbol();
@@ -124,13 +124,13 @@ SizedType compile_record_type(Parser& p, SymbolSet stop) {
 // <name> [ at offset <constant> ] { , ... } : <type>
 void compile_field_group(Parser& p, SymbolSet stop, int& offset, int& size) {
     const std::vector<IdentIndex> group = compile_name_list(p, Offset);
-    p.expect(Colon, Error::ColonExpected);
+    p.expect(Colon, CompileError::ColonExpected);
     const SizedType type = compile_type(p, stop + Comma + Semicolon + Identifier + End);
-    p.require(!p.tables.contains_kind(TypeCode::Process, type.item), Error::ProcessInRecord);
+    p.require(!p.tables.contains_kind(TypeCode::Process, type.item), CompileError::ProcessInRecord);
 
     for (const IdentIndex index : group) {
         IdentEntry& field = p.identifier(index);
-        if (field.object == ObjectKind::Address && p.require(field.adr >= 0, Error::Subscript))
+        if (field.object == ObjectKind::Address && p.require(field.adr >= 0, CompileError::Subscript))
             offset = field.adr;
         field.object = ObjectKind::Variable;
         field.type = type.item.type;
@@ -145,7 +145,7 @@ void compile_field_group(Parser& p, SymbolSet stop, int& offset, int& size) {
 SizedType compile_channel_type(Parser& p, SymbolSet stop) {
     p.next_symbol();
     const int ref = p.tables.enter_channel();
-    p.expect(Of, Error::OfExpected);
+    p.expect(Of, CompileError::OfExpected);
     const SizedType element = compile_type(p, stop + Semicolon);
     p.tables.channel_element(ref) = element;
     return {{TypeCode::Channel, ref}, cell_counts::channel};
@@ -164,7 +164,7 @@ SizedType compile_enumeration(Parser& p) {
         p.next_symbol();
         p.consume(Comma);
     }
-    p.expect(RightParen, Error::RightParenExpected);
+    p.expect(RightParen, CompileError::RightParenExpected);
     return {enumeration, 1};
 }
 

@@ -40,21 +40,21 @@ void compile_guarded_body(Parser& p, const GuardedProcedure& guarded, GuardChain
 
 // ( monitor | resource ) <name> ; <export lists> <declarations> ( <compound statement> | end ) ;
 void compile_unit(Parser& p) {
-    p.require(p.level() == main_level, Error::Level);
+    p.require(p.level() == main_level, CompileError::Level);
     p.unit = {};
     const IdentIndex unit = declare_unit(p, p.take_symbol() == Monitor ? TypeCode::Monvar : TypeCode::Resource);
     p.unit.current_unit = unit;
-    p.expect(Semicolon, Error::SemicolonExpected);
+    p.expect(Semicolon, CompileError::SemicolonExpected);
 
     const Tables::Scope scope{p.tables, p.identifier(unit).ref};
     const Scoped block_level{p.activation->level, p.level()};
-    p.require(p.at(Export), Error::ExportExpected);
+    p.require(p.at(Export), CompileError::ExportExpected);
     while (p.at(Export))
         compile_export_list(p);
 
     GuardChain guards{unit};
     compile_declarations(p, p.activation->data_offset, &guards, End);
-    p.require(p.unit.export_list.all_declared(), Error::ExportNotDeclared);
+    p.require(p.unit.export_list.all_declared(), CompileError::ExportNotDeclared);
     link_guard_chain(p, guards);
     p.code.gen0(Op::prsel);
 
@@ -77,18 +77,18 @@ IdentIndex declare_unit(Parser& p, TypeCode kind) {
 // export { <name> { , <name> } ; }
 void compile_export_list(Parser& p) {
     p.next_symbol();
-    p.check_symbol(Identifier, {Comma, Semicolon, Export}, Error::IdentifierExpected);
+    p.check_symbol(Identifier, {Comma, Semicolon, Export}, CompileError::IdentifierExpected);
     while (p.at(Identifier)) {
         do
             add_export_name(p);
         while (p.consume(Comma));
-        p.expect(Semicolon, Error::SemicolonExpected);
+        p.expect(Semicolon, CompileError::SemicolonExpected);
     }
 }
 
 void add_export_name(Parser& p) {
     if (!p.at(Identifier))
-        return p.skip_to({Comma, Semicolon, Identifier}, Error::IdentifierExpected);
+        return p.skip_to({Comma, Semicolon, Identifier}, CompileError::IdentifierExpected);
     p.unit.export_list.add(p.scanner.cur_ident());
     p.next_symbol();
 }
@@ -108,7 +108,7 @@ void compile_initialisation(Parser& p) {
     if (p.at(Begin))
         compile_statement(p, p.block_stop() + Semicolon + End);
     else
-        p.expect(End, Error::EndExpected);
+        p.expect(End, CompileError::EndExpected);
 
     if (p.code.code_count() > body) {
         capacity::unit_bodies.require_room(std::ssize(p.unit_bodies));
@@ -129,18 +129,18 @@ void link_guard_chain(Parser& p, GuardChain& guards) {
 
 // guarded procedure ( <heading> | <name of an announced one> ) ; ( forward | <body> ) ;
 void compile_guarded_procedure(Parser& p, GuardChain& guards) {
-    if (p.require(p.inside(TypeCode::Resource), Error::OnlyInResource))
-        p.require(!p.unit.in_guarded_procedure, Error::NotInGuardedProcedure);
+    if (p.require(p.inside(TypeCode::Resource), CompileError::OnlyInResource))
+        p.require(!p.unit.in_guarded_procedure, CompileError::NotInGuardedProcedure);
     const Scoped inside_guarded{p.unit.in_guarded_procedure, true};
     p.next_symbol();
     if (!p.consume(Procedure))
-        p.skip_to(p.block_stop(), Error::UnexpectedSymbol);
+        p.skip_to(p.block_stop(), CompileError::UnexpectedSymbol);
 
     const Name name = p.current_name();
     const IdentIndex earlier = p.tables.search_chain(name, p.tables.innermost_block());
     const GuardedProcedure guarded =
         p.identifier(earlier).nrm ? compile_guarded_heading(p, name, guards) : resume_guarded_procedure(p, earlier);
-    p.expect(Semicolon, Error::SemicolonExpected);
+    p.expect(Semicolon, CompileError::SemicolonExpected);
 
     if (p.consume(Forward)) {
         enter_guarded_body(p, guarded);
@@ -150,7 +150,7 @@ void compile_guarded_procedure(Parser& p, GuardChain& guards) {
     } else {
         compile_guarded_body(p, guarded, guards);
     }
-    p.expect(Semicolon, Error::SemicolonExpected);
+    p.expect(Semicolon, CompileError::SemicolonExpected);
 }
 
 namespace {
@@ -169,7 +169,7 @@ GuardedProcedure compile_guarded_heading(Parser& p, Name name, GuardChain& guard
         compile_parameters(p, procedure, data_offset);
         p.block_of(procedure).framesize = to_word(data_offset);
     }
-    p.expect(When, Error::UnexpectedSymbol);
+    p.expect(When, CompileError::UnexpectedSymbol);
     p.identifier(procedure).adr = to_word(p.code.code_count());
     return {procedure, compile_guard(p, queue, guards), true};
 }
@@ -205,7 +205,7 @@ ForwardJump compile_guard(Parser& p, IdentIndex queue, GuardChain& guards) {
     load_frame_address(p, p.identifier(queue));
     p.code.gen0(Op::prslp);
 
-    p.require(guard.is(TypeCode::Boolean), Error::Type);
+    p.require(guard.is(TypeCode::Boolean), CompileError::Type);
     return to_body;
 }
 
@@ -216,7 +216,7 @@ GuardedProcedure resume_guarded_procedure(Parser& p, IdentIndex announced) {
     capacity::levels.require_room(p.level());
     IdentEntry& entry = p.identifier(announced);
     std::optional<ForwardJump> to_body;
-    if (p.require(guarded_kinds.contains(entry.object), Error::Duplicated))
+    if (p.require(guarded_kinds.contains(entry.object), CompileError::Duplicated))
         to_body = ForwardJump{entry.aux};
     if (missing_body(entry)) {
         entry.nrm = true;
@@ -241,7 +241,7 @@ void compile_guarded_body(Parser& p, const GuardedProcedure& guarded, GuardChain
     int data_offset = p.block_of(procedure).framesize;
     std::optional<ForwardJump> past_routines;
     for (;;) {
-        p.check_symbol(block_start, statement_start, Error::UnexpectedSymbol);
+        p.check_symbol(block_start, statement_start, CompileError::UnexpectedSymbol);
         if (!p.at(declaration_start))
             break;
         // A caller let out of the queue goes on below it, where the code of the body's routines would begin.
@@ -254,7 +254,7 @@ void compile_guarded_body(Parser& p, const GuardedProcedure& guarded, GuardChain
         p.code.land(*past_routines);
     compile_statement_part(p);
     p.code.gen0(Op::rproc);
-    p.expect(End, Error::EndExpected);
+    p.expect(End, CompileError::EndExpected);
     p.block_of(procedure).framesize = to_word(data_offset);
 }
 

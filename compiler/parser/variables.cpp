@@ -54,13 +54,13 @@ Item compile_selector(Parser& p, SymbolSet follow, Item item) {
             do
                 item = compile_index(p, follow + RightBracket + Comma, item);
             while (p.consume(Comma));
-            p.expect(RightBracket, Error::RightBracketExpected);
+            p.expect(RightBracket, CompileError::RightBracketExpected);
         } else if (p.at_identifier()) {
             item = compile_member(p, item);
             p.next_symbol();
         }
     }
-    p.check_symbol(follow, {}, Error::UnexpectedSymbol);
+    p.check_symbol(follow, {}, CompileError::UnexpectedSymbol);
     return item;
 }
 
@@ -68,16 +68,16 @@ namespace {
 
 // The current identifier as a field of a record, or as an entry of a process.
 Item compile_member(Parser& p, Item owner) {
-    if (!p.require(owner.is(TypeCode::Record) || owner.is(TypeCode::Process), Error::Type))
+    if (!p.require(owner.is(TypeCode::Record) || owner.is(TypeCode::Process), CompileError::Type))
         return owner;
     IdentIndex index = p.tables.search_chain(p.scanner.cur_ident(), owner.ref);
     // The constants of an enumeration that is declared in a record share the chain of its fields.
     if (owner.is(TypeCode::Record) && p.identifier(index).object != ObjectKind::Variable)
         index = no_identifier;
-    p.require(index != no_identifier, Error::Undeclared);
+    p.require(index != no_identifier, CompileError::Undeclared);
 
     const IdentEntry& member = p.identifier(index);
-    p.require(owner.is(TypeCode::Record) || member.type == TypeCode::Entry, Error::Type);
+    p.require(owner.is(TypeCode::Record) || member.type == TypeCode::Entry, CompileError::Type);
     if (member.type == TypeCode::Entry)
         p.code.gen_typed1(Op::ldcon, member.adr, TypeCode::Address); // ecall finds the frame that it belongs to
     else if (member.adr != 0)
@@ -87,10 +87,10 @@ Item compile_member(Parser& p, Item owner) {
 
 Item compile_index(Parser& p, SymbolSet follow, Item array) {
     const Item index = compile_expression(p, follow);
-    if (!p.require(array.is(TypeCode::Array), Error::Type))
+    if (!p.require(array.is(TypeCode::Array), CompileError::Type))
         return array;
     const ArrayEntry& entry = p.tables.array(array.ref);
-    p.require(index == Item{entry.indextype, entry.indexref}, Error::Type);
+    p.require(index == Item{entry.indextype, entry.indexref}, CompileError::Type);
     if (index.is(entry.indextype))
         p.code.gen_typed1(Op::ixary, array.ref, index.type);
     return {entry.elemtype, entry.elemref};

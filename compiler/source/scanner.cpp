@@ -96,7 +96,7 @@ void Scanner::next_symbol() {
     cur_symbol_ = *symbol;
 }
 
-void Scanner::skip_to(SymbolSet stop, Error error) {
+void Scanner::skip_to(SymbolSet stop, CompileError error) {
     mark_error(error);
     listing_.begin_skip();
     while (!stop.contains(cur_symbol_))
@@ -164,7 +164,7 @@ Symbol Scanner::scan_integer(const std::string& digits) {
         value = based_value(value.value_or(0), first + take_while(is_letter_or_digit));
     }
     if (!value)
-        mark_error(Error::Number);
+        mark_error(CompileError::Number);
     cur_int_ = value.value_or(0);
     return IntLiteral;
 }
@@ -176,7 +176,7 @@ Symbol Scanner::scan_real(const std::string& integer_digits, bool has_point) {
     RealValue literal{integer_digits};
     literal.add_fraction(fraction);
     if ((has_point && fraction.empty()) || !exponent || !literal.scale(*exponent))
-        mark_error(Error::Number);
+        mark_error(CompileError::Number);
     cur_int_ = 0;
     cur_real_ = literal.value();
     return RealLiteral;
@@ -210,7 +210,7 @@ Symbol Scanner::scan_string() {
         return StringLiteral;
     }
     if (length == 0)
-        mark_error(Error::StringExpected);
+        mark_error(CompileError::StringExpected);
     cur_int_ = length == 0 ? 0 : static_cast<unsigned char>(last);
     return CharLiteral;
 }
@@ -239,7 +239,7 @@ std::optional<Symbol> Scanner::scan_special() {
     if (after_paren)
         return LeftParen;
 
-    mark_error(Error::IllegalCharacter);
+    mark_error(CompileError::IllegalCharacter);
     next_char();
     return std::nullopt;
 }

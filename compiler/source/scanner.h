@@ -31,9 +31,9 @@ public:
     const int& previous_line() const { return previous_line_; }
 
     /// Marks the error under the end of the current symbol.
-    void mark_error(Error error) { listing_.mark_error(error, reader_.column()); }
+    void mark_error(CompileError error) { listing_.mark_error(error, reader_.column()); }
     /// Marks the error, passes symbols up to one of `stop`, and underlines them.
-    void skip_to(SymbolSet stop, Error error);
+    void skip_to(SymbolSet stop, CompileError error);
 
 private:
     void next_char() { cur_char_ = reader_.next_char(); }

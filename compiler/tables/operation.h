@@ -1,10 +1,10 @@
 // The compiler's own operations, and the code of the object file that each becomes.
 #pragma once
 
-#include "compiler/tables/rows.h"
 #include "pcode/cell_layouts.h"
 #include "pcode/contract.h"
 #include "pcode/opcode.h"
+#include "pcode/rows.h"
 
 #include <array>
 #include <cstddef>
@@ -25,6 +25,7 @@ enum class Op : std::uint8_t {
     ecall, acpt1, acpt2, rep1c, rep2c, btest, enmap, wrfrm, w2frm, wrsfm,
     wrbas, powr2, slabl, block, param, case1, case2, sel1, sinit, prxit,
     prjmp, prsel, prslp, prcnd,
+    Count,
 };
 // clang-format on
 
@@ -136,8 +137,7 @@ inline constexpr auto operations = std::to_array<Operation>({
 });
 // clang-format on
 
-static_assert(one_row_each_in_order<&Operation::op>(operations, Op::prcnd),
-              "one row for each operation, in the order of Op");
+static_assert(one_row_each_in_order<&Operation::op>(operations), "one row for each operation, in the order of Op");
 
 constexpr const Operation& operation(Op op) {
     return operations.at(static_cast<std::size_t>(op));

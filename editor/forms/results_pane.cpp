@@ -39,7 +39,7 @@ void ResultsPane::reset() {
 
 void ResultsPane::CargarErrores(const ListingReader& listing) {
     reset();
-    for (const CompileError& error : listing.errors()) {
+    for (const ListedError& error : listing.errors()) {
         list_.addItem(describe(error));
         error_lines_.push_back(error.line);
     }

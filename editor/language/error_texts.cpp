@@ -71,7 +71,7 @@ static_assert(texts.size() == contract::listing::error_count);
 
 } // namespace
 
-QString describe(CompileError error) {
+QString describe(ListedError error) {
     return QString{"Error E%1 (%2): %3"}.arg(error.number).arg(error.line).arg(texts.at(error.number));
 }
 

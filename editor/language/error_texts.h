@@ -8,6 +8,6 @@
 namespace zelvan::editor {
 
 // "Error E9 (12): se esperaba ';'"
-QString describe(CompileError error);
+QString describe(ListedError error);
 
 } // namespace zelvan::editor

@@ -21,11 +21,11 @@ struct DumpedInstruction {
     bool operator==(const DumpedInstruction&) const = default;
 };
 
-struct CompileError {
+struct ListedError {
     int number; // below contract::listing::error_count
     int line;   // counted from 1
 
-    bool operator==(const CompileError&) const = default;
+    bool operator==(const ListedError&) const = default;
 };
 
 class ListingReader {
@@ -35,7 +35,7 @@ public:
 
     // False when a line made no sense. What came before it is kept.
     bool intact() const { return intact_; }
-    const std::vector<CompileError>& errors() const { return errors_; }
+    const std::vector<ListedError>& errors() const { return errors_; }
 
     // The source line, counted from 1, at which a process stands whose next instruction is `pc`. Nothing where no
     // line begins with that instruction.
@@ -54,7 +54,7 @@ private:
     void read_dump(const QStringList& rows);
 
     std::vector<SourceLine> lines_;
-    std::vector<CompileError> errors_;
+    std::vector<ListedError> errors_;
     std::vector<DumpedInstruction> code_;
     bool intact_ = true;
 };

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scan_log(bytes);
 
     const ListingReader listing{bytes};
-    for (const CompileError& error : listing.errors())
+    for (const ListedError& error : listing.errors())
         require(error.number >= 0 && error.number < zelvan::contract::listing::error_count && error.line >= 0);
 
     if (const auto report = parse_report(bytes)) {

@@ -28,15 +28,15 @@ TEST(ListingReader, GivesAnErrorForEveryCaretGroup) {
                                              "\n"
                                              "***********^ 1 \n"_ba);
     EXPECT_TRUE(listing.intact());
-    EXPECT_THAT(listing.errors(), ElementsAre(CompileError{27, 11}, CompileError{28, 11}, CompileError{4, 12},
-                                              CompileError{9, 12}, CompileError{58, 12}));
+    EXPECT_THAT(listing.errors(), ElementsAre(ListedError{27, 11}, ListedError{28, 11}, ListedError{4, 12},
+                                              ListedError{9, 12}, ListedError{58, 12}));
 }
 
 TEST(ListingReader, KeepsWhatCameBeforeALineThatMakesNoSense) {
     for (const char* damage : {"words", "    2", "***********^59 ", "***********^-1 ", "***********^"}) {
         const ListingReader listing = listing_of("    1     0 \n***********^ 3 \n"_ba + damage + "\n***********^ 4 \n");
         EXPECT_FALSE(listing.intact()) << damage;
-        EXPECT_THAT(listing.errors(), ElementsAre(CompileError{3, 1})) << damage;
+        EXPECT_THAT(listing.errors(), ElementsAre(ListedError{3, 1})) << damage;
     }
 }
 

@@ -52,7 +52,7 @@ TEST(Toolchain, ReadsTheErrorsOfTheCompilersListing) {
     ASSERT_TRUE(listing);
     EXPECT_TRUE(listing->intact());
     QStringList described;
-    for (const CompileError& error : listing->errors())
+    for (const ListedError& error : listing->errors())
         described.append(describe(error));
     EXPECT_EQ(described, (QStringList{"Error E22 (1): se esperaba 'export'",
                                       "Error E58 (3): llamada no permitida dentro de un recurso",
