@@ -4,8 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 namespace zelvan::test {
 namespace {
@@ -116,24 +119,40 @@ private:
     sigset_t before_{};
 };
 
-// Each wait for a line takes longer than a second, so each sees a new second, which the clock counts once.
+// A tenth of a second into the next whole second, so that the clock's signal for that second, which the kernel raises
+// on time, comes before the line even where a virtual processor stalls for a moment.
+void wait_into_the_next_second() {
+    using namespace std::chrono;
+    std::this_thread::sleep_until(floor<seconds>(system_clock::now()) + 1s + 100ms);
+}
+
+// Each line is typed only in a later second than the reading shown before it, however long the interpreter takes to
+// start or to answer, so each reading after a line must be greater.
 TEST(Console, ClockGoesOnThoughTheParentBlockedItsSignal) {
     const Sandbox sandbox;
-    sandbox.write("clock.zlv",
-                  "program clock; var n: integer;\n"
-                  "begin n := 0; write(clock:1); readln(n); write(clock:2); readln(n); write(clock:2) end.");
+    sandbox.write(
+        "clock.zlv",
+        "program clock; var n: integer;\n"
+        "begin n := 0; write(clock:1, '?'); readln(n); write(clock:1, '?'); readln(n); write(clock:1, '?') end.");
     sandbox.run("zlvcomp clock.zlv clock.lst clock.obj");
     const BlockedSignal blocked{SIGALRM};
-    sandbox.run("for interpreter in ufzrun zrun; do\n"
-                "  (sleep 1.2; echo 1; sleep 1.2; echo 2) | $interpreter clock.obj clock.pmd >$interpreter.out &\n"
-                "done; wait");
-    for (const std::string interpreter : {"ufzrun", "zrun"}) {
-        const std::string output = sandbox.read(interpreter + ".out");
+    const std::array<std::string, 2> interpreters{"ufzrun", "zrun"};
+    std::array<Dialogue, 2> runs{sandbox.talk_to(interpreters[0] + " clock.obj clock.pmd"),
+                                 sandbox.talk_to(interpreters[1] + " clock.obj clock.pmd")};
+    for (std::size_t reading = 1; reading <= 2; ++reading) {
+        for (Dialogue& run : runs)
+            run.output_until('?', reading);
+        wait_into_the_next_second();
+        for (const Dialogue& run : runs)
+            run.type("1\n");
+    }
+    for (std::size_t which = 0; which < runs.size(); ++which) {
+        const std::string& output = runs[which].output_to_the_end();
         int ticks[3]{};
         const std::size_t shown = output.find("...\n\n\n") + 5;
-        ASSERT_EQ(std::sscanf(output.c_str() + shown, "%d %d %d", &ticks[0], &ticks[1], &ticks[2]), 3) << output;
-        EXPECT_LT(ticks[0], ticks[1]) << interpreter;
-        EXPECT_LT(ticks[1], ticks[2]) << interpreter;
+        ASSERT_EQ(std::sscanf(output.c_str() + shown, "%d?%d?%d?", &ticks[0], &ticks[1], &ticks[2]), 3) << output;
+        EXPECT_LT(ticks[0], ticks[1]) << interpreters[which];
+        EXPECT_LT(ticks[1], ticks[2]) << interpreters[which];
     }
 }
 

@@ -137,16 +137,27 @@ protected:
         action(action_name).trigger();
     }
 
-    // Nothing in view is cut short, and the dialog cannot be resized.
+    // Nothing in view is cut short or stands outside what holds it, and the dialog cannot be resized.
     static void expect_fixed_and_whole(QDialog& dialog) {
         for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
             if (!widget->isVisible())
                 continue;
-            const QSize asked = widget->minimumSizeHint();
-            EXPECT_GE(widget->width(), asked.width()) << widget->objectName().toStdString();
-            EXPECT_GE(widget->height(), asked.height()) << widget->objectName().toStdString();
-            EXPECT_TRUE(dialog.rect().contains(QRect{widget->mapTo(&dialog, QPoint{}), widget->size()}))
-                << widget->objectName().toStdString();
+            const std::string name = widget->objectName().toStdString();
+            // At the size it asks for, a widget is whole too: a tab bar asks for room for its scroll buttons even
+            // when all its tabs fit without them.
+            const QSize least = widget->minimumSizeHint().boundedTo(widget->sizeHint());
+            EXPECT_GE(widget->width(), least.width()) << name;
+            EXPECT_GE(widget->height(), least.height()) << name;
+            EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry())) << name;
+        }
+        // A label may be held wider than its text by a minimum of its own, and is then whole only if the text fits.
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (!label->isVisible())
+                continue;
+            const QRect room = label->contentsRect();
+            const auto flags = static_cast<int>(label->alignment()) | Qt::TextShowMnemonic;
+            EXPECT_TRUE(room.contains(label->fontMetrics().boundingRect(room, flags, label->text())))
+                << label->objectName().toStdString();
         }
         const QSize size = dialog.size();
         dialog.resize(size * 2);
@@ -154,18 +165,18 @@ protected:
         EXPECT_EQ(dialog.windowHandle()->minimumSize(), size);
         EXPECT_EQ(dialog.windowHandle()->maximumSize(), size);
     }
+
+    // Each way the size it was drawn at where all fits in that, else the least that holds it all: so the fonts
+    // decide which, and the test holds on any of them.
+    static void expect_drawn_size_or_least(QDialog& dialog, QSize drawn) {
+        expect_fixed_and_whole(dialog);
+        EXPECT_EQ(dialog.size(), drawn.expandedTo(dialog.layout()->totalMinimumSize()));
+    }
 };
 
-// The fonts here let the About box hold all at the size it was drawn at, but not the long caption of the settings.
 TEST_F(Dialogs, KeepTheSizeTheyWereDrawnAtOrTheLeastThatHoldsThem) {
-    look_at("AConfiguracion", "Configuración", [](QDialog& dialog) {
-        expect_fixed_and_whole(dialog);
-        EXPECT_EQ(dialog.size(), QSize(std::max(442, dialog.layout()->totalMinimumSize().width()), 230));
-    });
-    look_at("Acercade1", "Acerca de...", [](QDialog& dialog) {
-        expect_fixed_and_whole(dialog);
-        EXPECT_EQ(dialog.size(), QSize(349, 228));
-    });
+    look_at("AConfiguracion", "Configuración", [](QDialog& dialog) { expect_drawn_size_or_least(dialog, {442, 230}); });
+    look_at("Acercade1", "Acerca de...", [](QDialog& dialog) { expect_drawn_size_or_least(dialog, {349, 228}); });
 }
 
 TEST(AboutBox, GreetsAfterTheRightDoubleClicks) {
