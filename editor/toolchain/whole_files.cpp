@@ -1,4 +1,4 @@
-#include "editor/toolchain/files.h"
+#include "editor/toolchain/whole_files.h"
 
 #include <QFile>
 #include <QFileInfo>
