@@ -1,7 +1,7 @@
 // The editor's message boxes. Their texts quote file names and source, so they are never taken for markup.
 #pragma once
 
-#include "editor/toolchain/files.h"
+#include "editor/toolchain/whole_files.h"
 
 #include <QMessageBox>
 

@@ -2,7 +2,7 @@
 // process tabs. Choosing an error or a tab marks its source line.
 #pragma once
 
-#include "editor/toolchain/listing.h"
+#include "editor/toolchain/listing_reader.h"
 #include "editor/toolchain/report.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 // The compiler's errors in Spanish.
 #pragma once
 
-#include "editor/toolchain/listing.h"
+#include "editor/toolchain/listing_reader.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The files last opened or saved under a new name, and the file that lists them.
 #pragma once
 
-#include "editor/toolchain/files.h"
+#include "editor/toolchain/whole_files.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "editor/control/edit_options.h"
-#include "editor/toolchain/files.h"
+#include "editor/toolchain/whole_files.h"
 
 namespace zelvan::editor {
 

@@ -1,6 +1,6 @@
 #include "editor/toolchain/command_runner.h"
 
-#include "editor/toolchain/files.h"
+#include "editor/toolchain/whole_files.h"
 
 #include <QProcess>
 

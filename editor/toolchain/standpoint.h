@@ -1,7 +1,7 @@
 // Where in the source a process of a post-mortem report stands.
 #pragma once
 
-#include "editor/toolchain/listing.h"
+#include "editor/toolchain/listing_reader.h"
 #include "editor/toolchain/report.h"
 
 #include <optional>

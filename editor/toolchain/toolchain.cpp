@@ -1,6 +1,6 @@
 #include "editor/toolchain/toolchain.h"
 
-#include "editor/toolchain/files.h"
+#include "editor/toolchain/whole_files.h"
 #include "pcode/contract.h"
 
 #include <QScopeGuard>

@@ -3,7 +3,7 @@
 
 #include "editor/toolchain/command_runner.h"
 #include "editor/toolchain/compiler_log.h"
-#include "editor/toolchain/listing.h"
+#include "editor/toolchain/listing_reader.h"
 #include "editor/toolchain/report.h"
 
 #include <QDir>

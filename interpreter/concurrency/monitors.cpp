@@ -14,12 +14,12 @@ constexpr int occupied = -1;
 // The unit that the process was inside before stays occupied, and is remembered on the stack.
 void enter_monitor(Kernel& kernel) {
     Cell& operand = kernel.stack().top();
-    const Unit unit{operand.integer()};
-    operand = std::exchange(kernel.current().curmonitor, unit.base);
-    if (Cell& lock = kernel.storage[unit.boundary_queue()]; lock.integer() == vacant)
+    const Monitor monitor{operand.integer()};
+    operand = std::exchange(kernel.current().curmonitor, monitor.base);
+    if (Cell& lock = kernel.storage[monitor.boundary_queue()]; lock.integer() == vacant)
         lock = occupied;
     else
-        kernel.queues.enqueue_current(unit.boundary_queue());
+        kernel.queues.enqueue_current(monitor.boundary_queue());
 }
 
 void exit_monitor(Kernel& kernel) {
@@ -28,12 +28,12 @@ void exit_monitor(Kernel& kernel) {
 }
 
 void release_monitor(Kernel& kernel) {
-    const Unit unit{kernel.current().curmonitor};
-    if (kernel.queues.wake_first(unit.urgent_queue()))
+    const Monitor monitor{kernel.current().curmonitor};
+    if (kernel.queues.wake_first(monitor.urgent_queue()))
         return;
-    const bool handed_over = kernel.queues.wake_first(unit.boundary_queue());
-    if (kernel.queues.empty(unit.boundary_queue()))
-        kernel.storage[unit.boundary_queue()] = handed_over ? occupied : vacant;
+    const bool handed_over = kernel.queues.wake_first(monitor.boundary_queue());
+    if (kernel.queues.empty(monitor.boundary_queue()))
+        kernel.storage[monitor.boundary_queue()] = handed_over ? occupied : vacant;
 }
 
 // An initialisation body uses conditions without being inside its monitor.
@@ -46,9 +46,9 @@ void delay_on_condition(Kernel& kernel) {
 
 // The resumed process has the monitor at once, so what it was waiting for still holds.
 void resume_condition(Kernel& kernel) {
-    const Unit unit{kernel.current().curmonitor};
-    if (kernel.queues.wake_first(kernel.stack().pop_integer()) && unit.base != 0)
-        kernel.queues.enqueue_current(unit.urgent_queue());
+    const Monitor monitor{kernel.current().curmonitor};
+    if (kernel.queues.wake_first(kernel.stack().pop_integer()) && monitor.base != 0)
+        kernel.queues.enqueue_current(monitor.urgent_queue());
 }
 
 } // namespace zelvan::interpreter

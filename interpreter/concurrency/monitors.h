@@ -6,9 +6,9 @@
 
 namespace zelvan::interpreter {
 
-/// The cells with which a monitor or resource variable begins.
-struct Unit {
-    /// Doubles as the lock: 0 while the unit is free, and -1 while it is occupied with nobody waiting.
+/// The cells with which a monitor variable begins, and a resource variable, which is a monitor with a cell more.
+struct Monitor {
+    /// Doubles as the lock: 0 while the monitor is free, and -1 while it is occupied with nobody waiting.
     Address boundary_queue() const { return base + layout::Monitor::boundary_queue; }
     /// Those who have resumed a condition and want the monitor back.
     Address urgent_queue() const { return base + layout::Monitor::urgent_queue; }

@@ -7,7 +7,7 @@ namespace zelvan::interpreter {
 namespace {
 
 Cell& reevaluation_flag(Kernel& kernel) {
-    return kernel.storage[Unit{kernel.current().curmonitor}.reevaluation_flag()];
+    return kernel.storage[Monitor{kernel.current().curmonitor}.reevaluation_flag()];
 }
 
 // The queues of the open guards are the top `count` cells, the first guard's lowest.

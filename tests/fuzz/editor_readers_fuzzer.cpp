@@ -1,7 +1,7 @@
 // Any bytes, read as a compiler log, as a listing and as a post-mortem report. What the readers give must be safe for
 // the editor to index with.
 #include "editor/toolchain/compiler_log.h"
-#include "editor/toolchain/listing.h"
+#include "editor/toolchain/listing_reader.h"
 #include "editor/toolchain/report.h"
 
 #include <cstdint>

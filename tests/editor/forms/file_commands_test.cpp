@@ -7,7 +7,11 @@
 #include <QTest>
 
 #include <csignal>
+#include <grp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zelvan::editor {
 namespace {
@@ -35,6 +39,94 @@ public:
 
 private:
     rlimit usual_{};
+};
+
+// While one lives, the editor runs as a user who is not root, to whom the permissions of folders apply. Root becomes
+// nobody, and keeps its own ids saved to come back to.
+class AsStudent {
+public:
+    AsStudent() {
+        if (geteuid() != 0)
+            return;
+        groups_.resize(getgroups(0, nullptr));
+        groups_.resize(getgroups(static_cast<int>(groups_.size()), groups_.data()));
+        dumpable_ = prctl(PR_GET_DUMPABLE);
+        constexpr uid_t nobody = 65534;
+        constexpr gid_t nogroup = 65534;
+        if (setgroups(0, nullptr) == 0)
+            left_ = Left::Groups;
+        if (left_ == Left::Groups && setresgid(nogroup, nogroup, 0) == 0)
+            left_ = Left::Group;
+        if (left_ == Left::Group && setresuid(nobody, nobody, 0) == 0)
+            left_ = Left::User;
+        if (left_ != Left::User)
+            back_to_root();
+    }
+    ~AsStudent() { back_to_root(); }
+    AsStudent(const AsStudent&) = delete;
+    AsStudent& operator=(const AsStudent&) = delete;
+
+    bool acting() const { return geteuid() != 0; }
+
+private:
+    enum class Left { Nothing, Groups, Group, User };
+
+    void back_to_root() {
+        if (left_ == Left::User) {
+            EXPECT_EQ(setresuid(0, 0, 0), 0);
+            // Leaving root has reset whether the process may be dumped or traced.
+            prctl(PR_SET_DUMPABLE, dumpable_);
+        }
+        if (left_ >= Left::Group) {
+            EXPECT_EQ(setresgid(0, 0, 0), 0);
+        }
+        if (left_ >= Left::Groups) {
+            EXPECT_EQ(setgroups(groups_.size(), groups_.data()), 0);
+        }
+        left_ = Left::Nothing;
+    }
+
+    std::vector<gid_t> groups_;
+    int dumpable_ = 1;
+    Left left_ = Left::Nothing;
+};
+
+// A folder that a teacher hands out, and everyone may enter: the student may write the file in it, but may make no
+// new file there.
+class HandedOutFolder {
+public:
+    explicit HandedOutFolder(const QByteArray& content) {
+        QFile file{this->file()};
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.setPermissions(file.permissions() | QFile::WriteOther);
+        hand_out();
+    }
+    ~HandedOutFolder() { take_back(); }
+    HandedOutFolder(const HandedOutFolder&) = delete;
+    HandedOutFolder& operator=(const HandedOutFolder&) = delete;
+
+    QString file() const { return folder_.filePath("tarea.zlv"); }
+    QByteArray read() const {
+        QFile file{this->file()};
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    QStringList entries() const {
+        return QDir{folder_.path()}.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    void remove_file() const {
+        take_back();
+        EXPECT_TRUE(QFile::remove(file()));
+        hand_out();
+    }
+
+private:
+    void hand_out() const { EXPECT_EQ(chmod(QFile::encodeName(folder_.path()).constData(), 0555), 0); }
+    void take_back() const { EXPECT_EQ(chmod(QFile::encodeName(folder_.path()).constData(), 0755), 0); }
+
+    // In the shared temporary folder: the scratch folders lie where only their owner may go.
+    QTemporaryDir folder_{"/tmp/zelvan class XXXXXX"};
 };
 
 TEST_F(Files, SavesANewTextUnderANameAndThenInPlace) {
@@ -158,6 +250,42 @@ TEST_F(Files, ASaveThatFailsLosesNothing) {
     EXPECT_EQ(documents.files("*"), QStringList{"work.zlv"});
     EXPECT_EQ(documents.read("work.zlv"), "an hour's work");
     EXPECT_EQ(editor().text(), "xan hour's work");
+    EXPECT_EQ(panel("Modificado"), "Modificado");
+}
+
+// Where nothing new can be made beside the file, it is written in place: then only a new file cannot be saved.
+TEST_F(Files, SaveTheFileThatAStudentMayWriteInAFolderThatTakesNoNewFile) {
+    if (!AsStudent{}.acting())
+        GTEST_SKIP() << "no user but root can be had here, and folders refuse root nothing";
+    const HandedOutFolder folder{"begin end."};
+    expect_file_dialog("Abrir", folder.file());
+    press("Ctrl+A");
+    type("x");
+    {
+        const AsStudent student;
+        press("Ctrl+G");
+    }
+    EXPECT_EQ(folder.read(), "xbegin end.");
+    EXPECT_EQ(folder.entries(), QStringList{"tarea.zlv"});
+    EXPECT_EQ(panel("Modificado"), "");
+
+    type("y");
+    expect_message("Error", "No puedo guardar " + folder.file());
+    {
+        const AsStudent student;
+        const FullDisk full;
+        press("Ctrl+G");
+    }
+    EXPECT_EQ(editor().text(), "xybegin end.");
+    EXPECT_EQ(panel("Modificado"), "Modificado");
+
+    folder.remove_file();
+    expect_message("Error", "No puedo guardar " + folder.file() + "\n\nPermiso denegado");
+    {
+        const AsStudent student;
+        press("Ctrl+G");
+    }
+    EXPECT_EQ(folder.entries(), QStringList{});
     EXPECT_EQ(panel("Modificado"), "Modificado");
 }
 

@@ -1,5 +1,5 @@
 #include "editor/toolchain/compiler_log.h"
-#include "editor/toolchain/listing.h"
+#include "editor/toolchain/listing_reader.h"
 #include "editor/toolchain/report.h"
 #include "tests/editor/support/printers.h"
 

@@ -1,4 +1,4 @@
-#include "editor/toolchain/files.h"
+#include "editor/toolchain/whole_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,10 +19,21 @@ std::optional<QByteArray> read_file(const QString& path) {
 
 WriteResult write_file(const QString& path, const QByteArray& content) {
     QSaveFile file{path};
+    // A folder handed out to students may take no new file, and so no copy to rename over the file that they may write.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        return {.written = false, .reason = file.errorString()};
     // commit() overlooks a failure of its own flush, and would put a truncated file in place.
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit())
-        return {};
-    return {.written = false, .reason = file.errorString()};
+    if (file.write(content) != content.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        // Uncommitted, the save file would remove what it wrote, and so the file itself where it wrote in place.
+        file.cancelWriting();
+        file.commit();
+        return {.written = false, .reason = reason};
+    }
+    if (!file.commit())
+        return {.written = false, .reason = file.errorString()};
+    return {};
 }
 
 bool remove_file(const QString& path) {

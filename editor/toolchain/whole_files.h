@@ -16,7 +16,8 @@ struct [[nodiscard]] WriteResult {
 // Nothing when `path` is not a regular file or cannot be read to its end.
 std::optional<QByteArray> read_file(const QString& path);
 
-// All or nothing: after a failure the file is as it was.
+// All or nothing wherever the folder takes a new file: after a failure the file is as it was. Where the folder takes
+// none, the file is written in place, and a failure may leave part of it.
 WriteResult write_file(const QString& path, const QByteArray& content);
 
 // Whether the file is gone, which it also is when it never existed.

@@ -1,4 +1,4 @@
-#include "editor/toolchain/listing.h"
+#include "editor/toolchain/listing_reader.h"
 
 #include "editor/toolchain/lines.h"
 
