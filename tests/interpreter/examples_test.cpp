@@ -1,10 +1,13 @@
 // What the examples and the documents show to a student has to be true.
+#include "interpreter/machine/machine.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/workbench.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -225,6 +228,43 @@ TEST(Documents, FillAProcessToTheLastCell) {
         overfull.replace(at, 3, "194");
     EXPECT_EQ(run(object_of(fitting)).haltcode, HaltCode::NormalEnd);
     EXPECT_EQ(run(object_of(overfull)).haltcode, HaltCode::StorageOverflow);
+}
+
+// The guide tells how far the fair run's count in the race falls from 40, on the first run of each of the sequences
+// and over a hundred reruns of each, which go on with the sequence.
+TEST(Documents, CountTheRaceAsTheGuideSays) {
+    std::string guide = project_file("docs/guide.md");
+    std::ranges::replace(guide, '\n', ' ');
+    std::smatch claim;
+    const std::regex figures{
+        R"(count from (\d+) to (\d+) visitors, and 100 reruns of each, 10,000 runs in all, from (\d+) to (\d+))"};
+    ASSERT_TRUE(std::regex_search(guide, claim, figures));
+    const auto claimed = [&claim](int part) { return std::stoi(claim[part].str()); };
+
+    const ObjRecord object = object_of(project_file("examples/race.zlv"));
+    const Program program{object};
+    std::set<int> first_runs;
+    std::set<int> all_runs;
+    for (unsigned seed = 0; seed < seed_count; ++seed) {
+        Random random{seed};
+        VirtualClock clock;
+        for (int rerun = 0; rerun < 100; ++rerun) {
+            StringReader input{""};
+            StringWriter output;
+            Console console{input, output};
+            Machine machine{program, {console, clock, random, fair_scheduling}};
+            ASSERT_EQ(machine.interpret(), HaltCode::NormalEnd);
+            const std::string printed = output.text();
+            const int count = std::stoi(printed.substr(printed.find(':') + 1));
+            if (rerun == 0)
+                first_runs.insert(count);
+            all_runs.insert(count);
+        }
+    }
+    EXPECT_EQ(*first_runs.begin(), claimed(1));
+    EXPECT_EQ(*first_runs.rbegin(), claimed(2));
+    EXPECT_EQ(*all_runs.begin(), claimed(3));
+    EXPECT_EQ(*all_runs.rbegin(), claimed(4));
 }
 
 } // namespace
