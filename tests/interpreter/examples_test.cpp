@@ -1,10 +1,13 @@
 // What the examples and the documents show to a student has to be true.
+#include "interpreter/machine/machine.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/workbench.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -54,6 +57,7 @@ struct Block {
 /// A program of a document, with the blocks after it (up to the next program) that tell what it does.
 struct Example {
     std::string program;
+    std::string input; // what an `input` block types at the console, for every block of the program
     std::vector<Block> shown;
 };
 
@@ -75,7 +79,9 @@ std::vector<Example> examples_in(const std::string& document) {
         Block block{document.substr(fence + 3, kind_end - fence - 3),
                     document.substr(kind_end + 1, closing - kind_end - 1)};
         if (block.kind == "pascal")
-            examples.push_back({std::move(block.text), {}});
+            examples.push_back({std::move(block.text), {}, {}});
+        else if (block.kind == "input" && !examples.empty())
+            examples.back().input = std::move(block.text);
         else if (!examples.empty())
             examples.back().shown.push_back(std::move(block));
         fence = next_fence(document, closing + 3);
@@ -101,16 +107,22 @@ Shows what_it_shows(const Block& block) {
     return block.kind == "report" ? Shows::report : Shows::nothing;
 }
 
-/// The blocks that show `what` of a program, each with the program.
-std::vector<std::pair<std::string, std::string>> shown(Shows what) {
-    std::vector<std::pair<std::string, std::string>> pairs;
+struct Shown {
+    std::string program;
+    std::string input;
+    std::string text;
+};
+
+/// The blocks that show `what` of a program, each with the program and what is typed to it.
+std::vector<Shown> shown(Shows what) {
+    std::vector<Shown> blocks;
     for (const Example& example : examples_in_documents()) {
         for (const Block& block : example.shown) {
             if (what_it_shows(block) == what)
-                pairs.emplace_back(example.program, block.text);
+                blocks.push_back({example.program, example.input, block.text});
         }
     }
-    return pairs;
+    return blocks;
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -151,15 +163,15 @@ TEST(Documents, SayWhatEachProgramDoes) {
 }
 
 TEST(Documents, ShowProgramsWithWhatTheyPrint) {
-    for (const auto& [program, printed] : shown(Shows::output)) {
+    for (const auto& [program, input, printed] : shown(Shows::output)) {
         for (const auto policy : {unfair_scheduling, fair_scheduling})
-            EXPECT_THAT(outputs_of(program, policy), ElementsAre(printed)) << program;
+            EXPECT_THAT(outputs_of(program, policy, input), ElementsAre(printed)) << program;
     }
 }
 
 // A block of the listing shows where the compiler marks the errors of the program above it.
 TEST(Documents, ShowWhereTheErrorsAreMarked) {
-    for (const auto& [program, excerpt] : shown(Shows::listing)) {
+    for (const auto& [program, input, excerpt] : shown(Shows::listing)) {
         const std::string listing = compile(program).listing;
         EXPECT_TRUE(holds_excerpt(listing, excerpt)) << excerpt << "is not in the listing:\n" << listing;
     }
@@ -167,11 +179,11 @@ TEST(Documents, ShowWhereTheErrorsAreMarked) {
 
 // A block of the report holds for every run, under both schedules and with every seed.
 TEST(Documents, ShowWhatTheReportSays) {
-    for (const auto& [program, excerpt] : shown(Shows::report)) {
+    for (const auto& [program, input, excerpt] : shown(Shows::report)) {
         const ObjRecord object = object_of(program);
         for (const auto policy : {unfair_scheduling, fair_scheduling}) {
             for (unsigned seed = 0; seed < seed_count; ++seed) {
-                const std::string report = run(object, {.policy = policy, .seed = seed}).report;
+                const std::string report = run(object, {.input = input, .policy = policy, .seed = seed}).report;
                 if (!holds_excerpt(report, excerpt)) {
                     ADD_FAILURE() << excerpt << "is not in the report of seed " << seed << ":\n" << report;
                     break;
@@ -181,16 +193,17 @@ TEST(Documents, ShowWhatTheReportSays) {
     }
 }
 
-// A block that begins with the banner is the whole console text of a run of the program above it, answered with n.
+// A block that begins with the banner is the whole console text of a start of the program above it, with what its
+// `input` block types, which ends with the answer to the last question, or else answered with n.
 TEST(Documents, ShowWhatTheConsoleShows) {
     const Sandbox sandbox;
     const auto consoles = shown(Shows::console);
     EXPECT_FALSE(consoles.empty());
-    for (const auto& [program, console] : consoles) {
+    for (const auto& [program, input, console] : consoles) {
         sandbox.write("shown.zlv", program);
-        const auto run =
-            sandbox.run("zlvcomp shown.zlv shown.lst shown.obj >/dev/null && ufzrun shown.obj shown.pmd", "n\n");
-        // The line end after the answer, which the terminal shows under the typed n.
+        const auto run = sandbox.run("zlvcomp shown.zlv shown.lst shown.obj >/dev/null && ufzrun shown.obj shown.pmd",
+                                     input.empty() ? "n\n" : input);
+        // The line end after the answer, which the terminal shows under the typed answer.
         EXPECT_EQ(run.output, console + "\n") << program;
     }
 }
@@ -215,6 +228,43 @@ TEST(Documents, FillAProcessToTheLastCell) {
         overfull.replace(at, 3, "194");
     EXPECT_EQ(run(object_of(fitting)).haltcode, HaltCode::NormalEnd);
     EXPECT_EQ(run(object_of(overfull)).haltcode, HaltCode::StorageOverflow);
+}
+
+// The guide tells how far the fair run's count in the race falls from 40, on the first run of each of the sequences
+// and over a hundred reruns of each, which go on with the sequence.
+TEST(Documents, CountTheRaceAsTheGuideSays) {
+    std::string guide = project_file("docs/guide.md");
+    std::ranges::replace(guide, '\n', ' ');
+    std::smatch claim;
+    const std::regex figures{
+        R"(count from (\d+) to (\d+) visitors, and 100 reruns of each, 10,000 runs in all, from (\d+) to (\d+))"};
+    ASSERT_TRUE(std::regex_search(guide, claim, figures));
+    const auto claimed = [&claim](int part) { return std::stoi(claim[part].str()); };
+
+    const ObjRecord object = object_of(project_file("examples/race.zlv"));
+    const Program program{object};
+    std::set<int> first_runs;
+    std::set<int> all_runs;
+    for (unsigned seed = 0; seed < seed_count; ++seed) {
+        Random random{seed};
+        VirtualClock clock;
+        for (int rerun = 0; rerun < 100; ++rerun) {
+            StringReader input{""};
+            StringWriter output;
+            Console console{input, output};
+            Machine machine{program, {console, clock, random, fair_scheduling}};
+            ASSERT_EQ(machine.interpret(), HaltCode::NormalEnd);
+            const std::string printed = output.text();
+            const int count = std::stoi(printed.substr(printed.find(':') + 1));
+            if (rerun == 0)
+                first_runs.insert(count);
+            all_runs.insert(count);
+        }
+    }
+    EXPECT_EQ(*first_runs.begin(), claimed(1));
+    EXPECT_EQ(*first_runs.rbegin(), claimed(2));
+    EXPECT_EQ(*all_runs.begin(), claimed(3));
+    EXPECT_EQ(*all_runs.rbegin(), claimed(4));
 }
 
 } // namespace

@@ -68,11 +68,11 @@ Outcome run(const ObjRecord& object, const Conditions& conditions) {
     return {haltcode, output.written, report.text(), unread_part(input)};
 }
 
-std::set<std::string> outputs_of(const std::string& source, SchedulingPolicy policy) {
+std::set<std::string> outputs_of(const std::string& source, SchedulingPolicy policy, const std::string& input) {
     const ObjRecord object = object_of(source);
     std::set<std::string> outputs;
     for (unsigned seed = 0; seed < seed_count; ++seed)
-        outputs.insert(run(object, {.policy = policy, .seed = seed}).output);
+        outputs.insert(run(object, {.input = input, .policy = policy, .seed = seed}).output);
     return outputs;
 }
 

@@ -52,7 +52,8 @@ struct Outcome {
 struct TooMuchOutput {};
 
 Outcome run(const ObjRecord& object, const Conditions& conditions = {});
-/// All the different things that the program prints, over every seed.
-std::set<std::string> outputs_of(const std::string& source, interpreter::SchedulingPolicy policy);
+/// All the different things that the program prints, over every seed, each time given the same input.
+std::set<std::string> outputs_of(const std::string& source, interpreter::SchedulingPolicy policy,
+                                 const std::string& input = {});
 
 } // namespace zelvan::test
