@@ -5,6 +5,7 @@
 
 #include "pcode/compile_error.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace zelvan::contract {
@@ -44,6 +45,17 @@ namespace compiler_log {
 inline constexpr char errors_mark = '*';
 // One that begins with this says that a file could not be read or written, and nothing was compiled.
 inline constexpr char failure_mark = '?';
+
+// The editor reads a line of the log in pieces of at most this many characters, and takes each piece for a line.
+inline constexpr std::size_t longest_piece = 99;
+
+/// Whether the editor sees the mark in a line of the log: at the start of any of its pieces.
+constexpr bool shows_mark(std::string_view line, char mark) {
+    for (std::size_t piece = 0; piece < line.size(); piece += longest_piece)
+        if (line[piece] == mark)
+            return true;
+    return false;
+}
 
 } // namespace compiler_log
 

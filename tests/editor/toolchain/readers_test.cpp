@@ -20,6 +20,17 @@ TEST(CompilerLog, GoesByTheFirstCharacterOfEachLine) {
     EXPECT_EQ(scan_log("*\n?"), (LogMarks{.errors = true, .stopped = true}));
 }
 
+// A line is read 99 characters at a time, and each piece counts as a line.
+TEST(CompilerLog, GoesByTheFirstCharacterOfEachPieceOfALongLine) {
+    const std::pair<qsizetype, LogMarks> cases[] = {
+        {1, {}}, {98, {}}, {99, {.errors = true}}, {100, {}}, {197, {}}, {198, {.errors = true}}, {199, {}},
+    };
+    for (const auto& [column, marks] : cases) {
+        EXPECT_EQ(scan_log(QByteArray(column, 'x') + "* \n"), marks) << column;
+        EXPECT_EQ(scan_log(QByteArray(column, 'x') + "? \r\n"), (LogMarks{.stopped = marks.errors})) << column;
+    }
+}
+
 TEST(ListingReader, GivesAnErrorForEveryCaretGroup) {
     const ListingReader listing = listing_of("   11     0 a\0b\r^ 1\xFF\n"
                                              "***********  ^27^28 \n"
