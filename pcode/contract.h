@@ -77,24 +77,24 @@ inline constexpr std::string_view reason_label = "Reason:   ";
 inline constexpr std::string_view deadlock = "deadlock";
 inline constexpr std::string_view statement_limit_opening = "statement limit of ";
 
-// A section for the main program and for each process, below a separator line of these:
-// ----------
+// A section for the main program and for each process opens with the separator line. Below it:
 // Process reader[2]
 //
 // Status:  active
 // pc = 57
 //
 // Process suspended on:
-inline constexpr char separator = '-';
+inline constexpr std::string_view separator_line = "----------";
 inline constexpr std::string_view process_label = "Process ";
 inline constexpr std::string_view status_label = "Status:  ";
+// The status of a process that can run on, read whole: "awaiting process termination" begins with the same letter.
 inline constexpr std::string_view active = "active";
 inline constexpr std::string_view pc_label = "pc = ";
 inline constexpr std::string_view suspension_heading = "Process suspended on:";
 inline constexpr int status_below_heading = 2;
 inline constexpr int pc_below_heading = 3;
 inline constexpr int suspension_below_heading = 5;
-// The global variables follow the sections, below a line of these.
+// The global variables follow the sections, below a line of these as wide as the separator line.
 inline constexpr char globals_rule = '=';
 
 } // namespace report

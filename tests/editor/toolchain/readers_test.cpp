@@ -95,6 +95,19 @@ TEST(Report, HasASectionForEachProcessWithOrWithoutGlobals) {
     }
 }
 
+// Only a whole separator line opens a section, and only the whole word makes a process active.
+TEST(Report, GoesByTheWholeSeparatorAndStatus) {
+    const QByteArray sections = "-----------\nProcess c\n\nStatus:  active\npc = 1\n\n\n"
+                                " ---------\nProcess d\n\nStatus:  active\npc = 2\n\n\n"
+                                "----------\nProcess e\n\nStatus:  awaiting process termination\n\n\n"
+                                "----------\nProcess f\n\nStatus:  actively\npc = 3\n\n\n"_ba;
+    const auto report = parse_report(halt_and_processes + sections);
+    ASSERT_TRUE(report);
+    EXPECT_THAT(report->processes,
+                ElementsAre(ProcessSection{u"a['\0']"_s, 13, true, 1234}, ProcessSection{"b", 20, false, std::nullopt},
+                            ProcessSection{"e", 40, false, std::nullopt}, ProcessSection{"f", 46, false, 3}));
+}
+
 TEST(Report, IsNothingWhenEmptyOrCutShort) {
     EXPECT_FALSE(parse_report(""));
     EXPECT_FALSE(parse_report(halt_and_processes.chopped(2)));
