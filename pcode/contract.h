@@ -91,6 +91,7 @@ inline constexpr std::string_view status_label = "Status:  ";
 inline constexpr std::string_view active = "active";
 inline constexpr std::string_view pc_label = "pc = ";
 inline constexpr std::string_view suspension_heading = "Process suspended on:";
+// The places below the heading at which the editor looks for these lines.
 inline constexpr int status_below_heading = 2;
 inline constexpr int pc_below_heading = 3;
 inline constexpr int suspension_below_heading = 5;
