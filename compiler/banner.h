@@ -18,10 +18,10 @@ inline constexpr auto banner = std::to_array<std::string_view>({
     "",
 });
 
-// The editor would take a line of the log that begins with one of its marks for a failed compile.
+// The editor would take a line of the log that shows one of its marks for a failed compile.
 static_assert(std::ranges::none_of(banner, [](std::string_view line) {
-    return line.starts_with(contract::compiler_log::errors_mark) ||
-           line.starts_with(contract::compiler_log::failure_mark);
+    namespace log_marks = contract::compiler_log;
+    return log_marks::shows_mark(line, log_marks::errors_mark) || log_marks::shows_mark(line, log_marks::failure_mark);
 }));
 
 inline void write_banner(TextWriter& out) {

@@ -5,6 +5,7 @@
 
 #include "pcode/compile_error.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace zelvan::contract {
@@ -45,6 +46,17 @@ inline constexpr char errors_mark = '*';
 // One that begins with this says that a file could not be read or written, and nothing was compiled.
 inline constexpr char failure_mark = '?';
 
+// The editor reads a line of the log in pieces of at most this many characters, and takes each piece for a line.
+inline constexpr std::size_t longest_piece = 99;
+
+/// Whether the editor sees the mark in a line of the log: at the start of any of its pieces.
+constexpr bool shows_mark(std::string_view line, char mark) {
+    for (std::size_t piece = 0; piece < line.size(); piece += longest_piece)
+        if (line[piece] == mark)
+            return true;
+    return false;
+}
+
 } // namespace compiler_log
 
 // The exit status of an interpreter that cannot open its object file. Whatever else happens, it ends with 0.
@@ -65,24 +77,25 @@ inline constexpr std::string_view reason_label = "Reason:   ";
 inline constexpr std::string_view deadlock = "deadlock";
 inline constexpr std::string_view statement_limit_opening = "statement limit of ";
 
-// A section for the main program and for each process, below a separator line of these:
-// ----------
+// A section for the main program and for each process opens with the separator line. Below it:
 // Process reader[2]
 //
 // Status:  active
 // pc = 57
 //
 // Process suspended on:
-inline constexpr char separator = '-';
+inline constexpr std::string_view separator_line = "----------";
 inline constexpr std::string_view process_label = "Process ";
 inline constexpr std::string_view status_label = "Status:  ";
+// The status of a process that can run on, read whole: "awaiting process termination" begins with the same letter.
 inline constexpr std::string_view active = "active";
 inline constexpr std::string_view pc_label = "pc = ";
 inline constexpr std::string_view suspension_heading = "Process suspended on:";
+// The places below the heading at which the editor looks for these lines.
 inline constexpr int status_below_heading = 2;
 inline constexpr int pc_below_heading = 3;
 inline constexpr int suspension_below_heading = 5;
-// The global variables follow the sections, below a line of these.
+// The global variables follow the sections, below a line of these as wide as the separator line.
 inline constexpr char globals_rule = '=';
 
 } // namespace report

@@ -34,6 +34,7 @@ enum class TypeCode : std::uint8_t {
     Bitset,
     Resource,
     Protq, // the hidden queue of a guarded procedure
+    Count,
 };
 
 enum class ObjectKind : std::uint8_t {
@@ -46,6 +47,7 @@ enum class ObjectKind : std::uint8_t {
     Address,  // a variable or entry mapped with "at"
     Grdproc,  // a guarded procedure
     Xgrdproc, // one that its resource exports
+    Count,
 };
 
 namespace limits {

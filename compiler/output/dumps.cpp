@@ -2,20 +2,69 @@
 
 #include "pcode/contract.h"
 #include "pcode/field_writer.h"
+#include "pcode/rows.h"
+
+#include <array>
 
 namespace zelvan::compiler {
 namespace {
 
-constexpr auto object_kind_words = std::to_array<std::string_view>(
-    {"constant", "variable", "type id", "procedure", "function", "monproc", "address", "grdproc", "xgrdproc"});
+struct ObjectKindWord {
+    ObjectKind kind;
+    std::string_view word;
+};
 
-constexpr auto type_words = std::to_array<std::string_view>(
-    {"notyp", "integer", "real", "boolean", "char", "array", "record", "semaphore", "channel", "monvar", "condition",
-     "synch", "address", "process", "entry", "enum type", "bitset", "resource", "protq"});
+// clang-format off
+constexpr auto object_kind_words = std::to_array<ObjectKindWord>({
+    {ObjectKind::Constant,  "constant"},
+    {ObjectKind::Variable,  "variable"},
+    {ObjectKind::TypeId,    "type id"},
+    {ObjectKind::Procedure, "procedure"},
+    {ObjectKind::Function,  "function"},
+    {ObjectKind::Monproc,   "monproc"},
+    {ObjectKind::Address,   "address"},
+    {ObjectKind::Grdproc,   "grdproc"},
+    {ObjectKind::Xgrdproc,  "xgrdproc"},
+});
+// clang-format on
+
+static_assert(one_row_each_in_order<&ObjectKindWord::kind>(object_kind_words),
+              "one word for each kind of object, in the order of ObjectKind");
+
+struct TypeWord {
+    TypeCode type;
+    std::string_view word;
+};
+
+// clang-format off
+constexpr auto type_words = std::to_array<TypeWord>({
+    {TypeCode::NoType,      "notyp"},
+    {TypeCode::Integer,     "integer"},
+    {TypeCode::Real,        "real"},
+    {TypeCode::Boolean,     "boolean"},
+    {TypeCode::Char,        "char"},
+    {TypeCode::Array,       "array"},
+    {TypeCode::Record,      "record"},
+    {TypeCode::Semaphore,   "semaphore"},
+    {TypeCode::Channel,     "channel"},
+    {TypeCode::Monvar,      "monvar"},
+    {TypeCode::Condition,   "condition"},
+    {TypeCode::Synch,       "synch"},
+    {TypeCode::Address,     "address"},
+    {TypeCode::Process,     "process"},
+    {TypeCode::Entry,       "entry"},
+    {TypeCode::Enumeration, "enum type"},
+    {TypeCode::Bitset,      "bitset"},
+    {TypeCode::Resource,    "resource"},
+    {TypeCode::Protq,       "protq"},
+});
+// clang-format on
+
+static_assert(one_row_each_in_order<&TypeWord::type>(type_words), "one word for each type, in the order of TypeCode");
 
 template <typename Words, typename Enum>
 std::string_view word_for(const Words& words, Enum value) {
-    return words.at(static_cast<std::size_t>(value));
+    return words.at(static_cast<std::size_t>(value)).word;
 }
 
 std::string_view type_suffix(TypeCode typetag) {

@@ -105,6 +105,7 @@ void compile_identifier_statement(Parser& p, SymbolSet follow) {
             return compile_standard_procedure(p, follow, static_cast<StandardProcedure>(entry.adr));
         check_call_statement(p, entry);
         return compile_call(p, index);
+    case ObjectKind::Count: return; // how many kinds there are, which is the kind of no identifier
     }
 }
 

@@ -4,20 +4,15 @@
 #include "pcode/contract.h"
 
 namespace zelvan::editor {
-namespace {
-
-// The rest of a longer line counts as a line of its own.
-constexpr qsizetype longest_piece = 99;
-
-} // namespace
 
 LogMarks scan_log(const QByteArray& log) {
+    namespace layout = contract::compiler_log;
     LogMarks marks;
     for (const QString& line : split_lines(log)) {
-        for (qsizetype piece = 0; piece < line.size(); piece += longest_piece) {
-            marks.errors |= line[piece] == QLatin1Char(contract::compiler_log::errors_mark);
-            marks.stopped |= line[piece] == QLatin1Char(contract::compiler_log::failure_mark);
-        }
+        const QByteArray bytes = line.toLatin1();
+        const std::string_view text{bytes.data(), static_cast<std::size_t>(bytes.size())};
+        marks.errors |= layout::shows_mark(text, layout::errors_mark);
+        marks.stopped |= layout::shows_mark(text, layout::failure_mark);
     }
     return marks;
 }

@@ -9,7 +9,7 @@ namespace {
 namespace layout = contract::report;
 
 bool is_separator(QStringView line) {
-    return line.mid(1).startsWith(QLatin1Char(layout::separator));
+    return line == latin1(layout::separator_line);
 }
 
 bool opens_globals(QStringView line) {
@@ -39,9 +39,9 @@ bool raised_halt(const QStringList& lines, const ProcessSection& process) {
     return lines.value(layout::halt_line) == halt;
 }
 
-// Whether a process is active shows in the first letter of its status.
 bool is_active(QStringView status_line) {
-    return status_line.mid(layout::status_label.size()).startsWith(QLatin1Char(layout::active.front()));
+    const QLatin1StringView label = latin1(layout::status_label);
+    return status_line.startsWith(label) && status_line.mid(label.size()) == latin1(layout::active);
 }
 
 ProcessSection section_at(const QStringList& lines, int heading) {

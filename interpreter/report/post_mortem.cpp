@@ -14,8 +14,6 @@ namespace {
 
 namespace report = contract::report;
 
-constexpr int rule_width = 10; // of the line above each section, and of the one above the global variables
-
 std::string_view wait_kind(TypeCode type) {
     switch (type) {
     case TypeCode::Semaphore: return " (semaphore)";
@@ -113,7 +111,7 @@ std::string PostMortem::reason() const {
 
 void PostMortem::dump_process(TextWriter& out, Slot slot) const {
     const Process& process = processes_[slot];
-    out.line(std::string(rule_width, report::separator));
+    out.line(report::separator_line);
     out.line(slot == main_slot ? "Main program" : std::string{report::process_label} + name_of(process));
     out.line();
     if (process.active) {
@@ -151,7 +149,7 @@ void PostMortem::write_object(TextWriter& out, Address address) const {
 
 void PostMortem::dump_globals(TextWriter& out) const {
     out.line();
-    out.line(std::string(rule_width, report::globals_rule));
+    out.line(std::string(report::separator_line.size(), report::globals_rule));
     out.line("Global variables");
     out.line();
     bool none = true;

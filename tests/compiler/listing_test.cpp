@@ -1,3 +1,4 @@
+#include "pcode/contract.h"
 #include "tests/support/workbench.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +118,16 @@ TEST(Listing, DumpsTheTablesAsFarAsTheyGot) {
     EXPECT_THAT(heading_only.listing, testing::EndsWith("aux\n\n\nGenerated P-code\n\n"));
     EXPECT_EQ(heading_only.log, "\n");
     EXPECT_EQ(compile("; begin end.").log, "Compiling " + zeros + " ...\n\n");
+}
+
+// The editor looks for the row of the first instruction a fixed number of lines below the heading of the code.
+TEST(Listing, BeginsTheRowsOfTheCodeWhereTheEditorLooksForThem) {
+    const std::string listing = compile("program p; begin end.").listing;
+    std::size_t row = listing.find(std::string{contract::listing::code_dump_heading} + "\n");
+    ASSERT_NE(row, std::string::npos);
+    for (int line = 0; line < contract::listing::rows_below_heading; ++line)
+        row = listing.find('\n', row) + 1;
+    EXPECT_EQ(listing.substr(row), "    0     stopx        0         0          ;1\n");
 }
 
 TEST(Listing, NamesEveryMappedIdentifierAndWithholdsTheObject) {

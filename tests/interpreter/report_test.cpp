@@ -1,3 +1,4 @@
+#include "pcode/contract.h"
 #include "tests/support/workbench.h"
 
 #include <gmock/gmock.h>
@@ -65,6 +66,53 @@ x          =  1.500000000E+00
 t          =              0
 s          =              0
 )");
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = text.find('\n', begin);
+        lines.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return lines;
+}
+
+// The editor finds the lines of the report by their places, so each must stand where the contract says.
+TEST(Report, PutsEachLineWhereTheEditorLooksForIt) {
+    namespace report = contract::report;
+    const ObjRecord object = object_of("program p; var s: semaphore; i: integer;\n"
+                                       "process waiter; begin wait(s) end;\n"
+                                       "process quick; begin end;\n"
+                                       "process divider; begin i := 1 div i end;\n"
+                                       "begin cobegin waiter; quick; divider coend end.");
+    const std::vector<std::string> lines = lines_of(run(object).report);
+    ASSERT_GT(lines.size(), report::reason_line);
+    EXPECT_THAT(lines[report::halt_line],
+                testing::MatchesRegex(std::string{report::halt_opening} + std::string{report::in_process} + "divider" +
+                                      std::string{report::with_pc} + "[0-9]+"));
+    EXPECT_EQ(lines[report::reason_line], std::string{report::reason_label} + "division by 0");
+
+    std::vector<std::string> headings;
+    std::vector<std::string> active;
+    std::vector<std::string> suspended;
+    for (std::size_t index = 0; index + report::suspension_below_heading < lines.size(); ++index) {
+        if (lines[index] != report::separator_line)
+            continue;
+        const std::string& heading = lines[index + 1];
+        headings.push_back(heading);
+        const std::string& status = lines[index + 1 + report::status_below_heading];
+        EXPECT_THAT(status, testing::StartsWith(report::status_label)) << heading;
+        if (status != std::string{report::status_label} + std::string{report::active})
+            continue;
+        active.push_back(heading);
+        EXPECT_THAT(lines[index + 1 + report::pc_below_heading], testing::StartsWith(report::pc_label)) << heading;
+        if (lines[index + 1 + report::suspension_below_heading] == report::suspension_heading)
+            suspended.push_back(heading);
+    }
+    EXPECT_THAT(headings, testing::ElementsAre("Main program", "Process waiter", "Process quick", "Process divider"));
+    EXPECT_THAT(active, testing::ElementsAre("Process waiter", "Process divider"));
+    EXPECT_THAT(suspended, testing::ElementsAre("Process waiter"));
 }
 
 TEST(Report, LeavesOutTheGlobalsOfAMainProgramThatDoesNotFit) {

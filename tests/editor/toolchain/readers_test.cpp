@@ -20,6 +20,17 @@ TEST(CompilerLog, GoesByTheFirstCharacterOfEachLine) {
     EXPECT_EQ(scan_log("*\n?"), (LogMarks{.errors = true, .stopped = true}));
 }
 
+// A line is read 99 characters at a time, and each piece counts as a line.
+TEST(CompilerLog, GoesByTheFirstCharacterOfEachPieceOfALongLine) {
+    const std::pair<qsizetype, LogMarks> cases[] = {
+        {1, {}}, {98, {}}, {99, {.errors = true}}, {100, {}}, {197, {}}, {198, {.errors = true}}, {199, {}},
+    };
+    for (const auto& [column, marks] : cases) {
+        EXPECT_EQ(scan_log(QByteArray(column, 'x') + "* \n"), marks) << column;
+        EXPECT_EQ(scan_log(QByteArray(column, 'x') + "? \r\n"), (LogMarks{.stopped = marks.errors})) << column;
+    }
+}
+
 TEST(ListingReader, GivesAnErrorForEveryCaretGroup) {
     const ListingReader listing = listing_of("   11     0 a\0b\r^ 1\xFF\n"
                                              "***********  ^27^28 \n"
@@ -82,6 +93,19 @@ TEST(Report, HasASectionForEachProcessWithOrWithoutGlobals) {
         EXPECT_THAT(report->processes, ElementsAre(ProcessSection{u"a['\0']"_s, 13, true, 1234},
                                                    ProcessSection{"b", 20, false, std::nullopt}));
     }
+}
+
+// Only a whole separator line opens a section, and only the whole word makes a process active.
+TEST(Report, GoesByTheWholeSeparatorAndStatus) {
+    const QByteArray sections = "-----------\nProcess c\n\nStatus:  active\npc = 1\n\n\n"
+                                " ---------\nProcess d\n\nStatus:  active\npc = 2\n\n\n"
+                                "----------\nProcess e\n\nStatus:  awaiting process termination\n\n\n"
+                                "----------\nProcess f\n\nStatus:  actively\npc = 3\n\n\n"_ba;
+    const auto report = parse_report(halt_and_processes + sections);
+    ASSERT_TRUE(report);
+    EXPECT_THAT(report->processes,
+                ElementsAre(ProcessSection{u"a['\0']"_s, 13, true, 1234}, ProcessSection{"b", 20, false, std::nullopt},
+                            ProcessSection{"e", 40, false, std::nullopt}, ProcessSection{"f", 46, false, 3}));
 }
 
 TEST(Report, IsNothingWhenEmptyOrCutShort) {
