@@ -1,9 +1,11 @@
-# The front door. Each target first installs the Debian packages that it needs and the machine lacks.
-# CMake does the building; see CMakePresets.json.
+# The front door. Each target first installs the Debian packages that it needs and the machine lacks, those of all
+# the targets named at once, before anything is built. CMake does the building; see CMakePresets.json.
 
 export PROGRAM ?= examples/monitor.zlv
 FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
+groups = build $(if $(filter lint,$(MAKECMDGOALS)),lint) $(if $(filter fuzz fuzz-round fuzzers,$(MAKECMDGOALS)),fuzz) \
+	$(if $(filter bench,$(MAKECMDGOALS)),bench)
 
 .PHONY: build run editor test lint fuzz fuzz-round fuzzers bench packages configure clean
 .NOTPARALLEL:
@@ -16,7 +18,12 @@ run: packages
 	@scripts/build zlvcomp ufzrun zrun </dev/null
 	@scripts/run "$$PROGRAM"
 
-editor: packages
+# Without a display the install and the build would be of no use yet, so that is said first.
+editor:
+	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ] || [ "$$XDG_SESSION_TYPE" = wayland ] || \
+		{ echo "The editor needs a display, and neither DISPLAY nor WAYLAND_DISPLAY names one: start it in a" \
+			"desktop session, or name one, for example DISPLAY=:0" >&2; exit 1; }
+	@scripts/install-packages $(groups) </dev/null
 	@scripts/build zlvcomp ufzrun zrun ZLVEditor </dev/null
 	@build/bin/ZLVEditor
 
@@ -27,7 +34,6 @@ test: build
 	ctest --preset sanitize -j$(JOBS)
 
 lint: build
-	@scripts/install-packages lint
 	scripts/lint
 
 fuzz: fuzzers
@@ -38,19 +44,17 @@ fuzz-round: fuzzers
 	scripts/fuzz -seed=1 -runs=5000
 
 fuzzers: build
-	@scripts/install-packages fuzz
 	cmake --preset fuzz --log-level=WARNING
 	cmake --build --preset fuzz
 
-bench: build
-	@scripts/install-packages bench
-	@cmake --build --preset release --target console_bench editor_bench
+bench: packages
+	@scripts/build zlvcomp ufzrun console_bench editor_bench </dev/null
 	@build/bench/console/console_bench
 	@build/bench/editor/editor_bench
 
 # Standard input is left for the student's program.
 packages:
-	@scripts/install-packages build </dev/null
+	@scripts/install-packages $(groups) </dev/null
 
 configure: packages
 	@scripts/build </dev/null

@@ -1,23 +1,69 @@
 #include "editor/platform/display.h"
 
+#include <wayland-client.h>
 #include <xcb/xcb.h>
+
+#include <cstdarg>
+#include <cstdio>
 
 namespace zelvan::editor {
 namespace {
 
-bool qt_goes_to_x(const QStringList& arguments) {
+enum class Platform { wayland, x };
+
+// The platforms that Qt would try in turn, or nothing when it would try one that needs no display: another platform
+// chosen, or a display named on the command line.
+std::optional<QList<Platform>> platforms_for_qt(const QStringList& arguments) {
     // Qt takes its options with one dash or two.
     for (const QString& argument : arguments) {
         if (QStringList{"-platform", "-display"}.contains(argument.startsWith("--") ? argument.mid(1) : argument))
-            return false;
+            return std::nullopt;
     }
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty())
-        return platform == "xcb" || platform.startsWith("xcb:");
-    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") != "wayland";
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (chosen.isEmpty()) {
+        // Qt's own order: Wayland first in a Wayland session, then X.
+        if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+            return QList{Platform::wayland, Platform::x};
+        return QList{Platform::x};
+    }
+    QList<Platform> platforms;
+    for (const QByteArray& entry : chosen.split(';')) {
+        const QByteArray name = entry.split(':').front(); // its options follow a colon
+        if (name == "xcb")
+            platforms.append(Platform::x);
+        else if (name == "wayland" || name == "wayland-egl")
+            platforms.append(Platform::wayland);
+        else
+            return std::nullopt;
+    }
+    return platforms;
 }
 
-bool answers(const QByteArray& display) {
+// What the library says while the editor asks goes unsaid: the editor tells its failure in a line of its own.
+void say_nothing(const char* /*format*/, va_list /*arguments*/) {}
+
+// What the library says when Qt uses it, as the library would say it.
+void say_on_standard_error(const char* format, va_list arguments) {
+    std::vfprintf(stderr, format, arguments);
+}
+
+// Asks as Qt would, naming no display, so that the library reads the same variables.
+bool wayland_answers() {
+    // Qt would be given the connection that this variable hands on, which a question here would take.
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+        return true;
+    wl_log_set_handler_client(say_nothing);
+    wl_display* display = wl_display_connect(nullptr);
+    wl_log_set_handler_client(say_on_standard_error);
+    if (display == nullptr)
+        return false;
+    wl_display_disconnect(display);
+    return true;
+}
+
+bool x_answers(const QByteArray& display) {
+    if (display.isEmpty())
+        return false;
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
     const bool connected = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
@@ -27,13 +73,29 @@ bool answers(const QByteArray& display) {
 } // namespace
 
 std::optional<QString> unreachable_display(const QStringList& arguments) {
-    if (!qt_goes_to_x(arguments))
+    const auto platforms = platforms_for_qt(arguments);
+    if (!platforms)
         return std::nullopt;
-    const QByteArray display = qgetenv("DISPLAY");
-    if (!display.isEmpty() && answers(display))
-        return std::nullopt;
-    const QString where = display.isEmpty() ? QString{} : " at DISPLAY=" + QString::fromLocal8Bit(display);
-    return "ZLVEditor: no display found" + where + "; name one in the DISPLAY variable, for example DISPLAY=:0";
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray x = qgetenv("DISPLAY");
+    QStringList places;
+    for (const Platform platform : *platforms) {
+        const bool wayland_tried = platform == Platform::wayland;
+        if (wayland_tried ? wayland_answers() : x_answers(x))
+            return std::nullopt;
+        const QByteArray& named = wayland_tried ? wayland : x;
+        if (!named.isEmpty())
+            places.append((wayland_tried ? "WAYLAND_DISPLAY=" : "DISPLAY=") + QString::fromLocal8Bit(named));
+    }
+    places.removeDuplicates();
+    const QString where = places.isEmpty() ? QString{} : " at " + places.join(" or ");
+    QString advice = "name one in the DISPLAY variable, for example DISPLAY=:0";
+    if (platforms->contains(Platform::wayland)) {
+        advice = platforms->contains(Platform::x)
+                     ? "name one in the WAYLAND_DISPLAY or DISPLAY variable, for example DISPLAY=:0"
+                     : "name one in the WAYLAND_DISPLAY variable, for example WAYLAND_DISPLAY=wayland-0";
+    }
+    return "ZLVEditor: no display found" + where + "; " + advice;
 }
 
 } // namespace zelvan::editor

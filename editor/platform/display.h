@@ -8,8 +8,9 @@
 
 namespace zelvan::editor {
 
-// Why no display can be had, in one line, when Qt would look for one on X. Nothing when the X display answers, or
-// when Qt would look elsewhere: another platform chosen, a display named on the command line, a Wayland session.
+// Why no display can be had, in one line, when Qt would look for one on Wayland or X and none that it would try
+// answers. Nothing when one answers, or when Qt would look elsewhere: another platform chosen, a display named on the
+// command line.
 std::optional<QString> unreachable_display(const QStringList& arguments);
 
 } // namespace zelvan::editor
