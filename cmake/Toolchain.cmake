@@ -35,3 +35,11 @@ function(zelvan_console_program name)
         target_link_options(${name} PRIVATE -static -Wl,--gc-sections)
     endif()
 endfunction()
+
+# Ninja cannot read a path with a ' in a dependency file, and would then compile everything again at each build. Where
+# the folders' paths hold such a character, the dependency files name the files relative to the build folder.
+if(CMAKE_GENERATOR MATCHES "Ninja" AND "${PROJECT_SOURCE_DIR}${PROJECT_BINARY_DIR}" MATCHES "['\"&|<>*?^`]")
+    file(RELATIVE_PATH source_from_build ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${PROJECT_SOURCE_DIR}/cmake/relative-dependencies ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${source_from_build})
+endif()
