@@ -1,7 +1,7 @@
 # The front door. Each target first installs the Debian packages that it needs and the machine lacks, those of all
 # the targets named at once, before anything is built. CMake does the building; see CMakePresets.json.
 
-export PROGRAM ?= examples/monitor.zlv
+PROGRAM ?= examples/monitor.zlv
 FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 groups = build $(if $(filter lint,$(MAKECMDGOALS)),lint) $(if $(filter fuzz fuzz-round fuzzers,$(MAKECMDGOALS)),fuzz) \
@@ -16,7 +16,7 @@ build: configure
 # These two show only what the program shows, and a line for each install or build that they must do first.
 run: packages
 	@scripts/build zlvcomp ufzrun zrun </dev/null
-	@scripts/run "$$PROGRAM"
+	@scripts/run '$(subst ','\'',$(value PROGRAM))'
 
 # Without a display the install and the build would be of no use yet, so that is said first.
 editor:

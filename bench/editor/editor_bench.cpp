@@ -3,6 +3,7 @@
 #include "editor/forms/application.h"
 #include "editor/forms/main_window.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,9 +70,9 @@ void measure_typing(const QDir& scratch) {
               "under 16 ms");
 }
 
-double time_to_start(const QString& program, const QStringList& arguments = {}) {
+double time_to_start(const QString& preload, const QString& program, const QStringList& arguments = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_PRELOAD", EXIT_WHEN_PAINTED);
+    environment.insert("LD_PRELOAD", preload);
     QProcess process;
     process.setProcessEnvironment(environment);
     return milliseconds_of([&] {
@@ -81,17 +82,21 @@ double time_to_start(const QString& program, const QStringList& arguments = {}) 
     });
 }
 
-// In turns, so that all meet the same load on the machine.
-void measure_start() {
+// In turns, so that all meet the same load on the machine. The preloaded library is named by a link in `scratch`, since
+// the loader would take a blank in the path of the clone for the end of the name.
+void measure_start(const QDir& scratch) {
+    const QString preload = scratch.filePath("exit_when_painted.so");
+    if (!QFile::link(EXIT_WHEN_PAINTED, preload))
+        qFatal("cannot link %s", qPrintable(preload));
     std::vector<double> ours;
     std::vector<double> empty;
     std::vector<double> labelled;
     std::vector<double> bare;
     for (int turn = 0; turn < starts; ++turn) {
-        ours.push_back(time_to_start(EDITOR));
-        empty.push_back(time_to_start(EMPTY_WINDOW));
-        labelled.push_back(time_to_start(EMPTY_WINDOW, {"Zelvan"}));
-        bare.push_back(time_to_start(BARE_WINDOW));
+        ours.push_back(time_to_start(preload, EDITOR));
+        empty.push_back(time_to_start(preload, EMPTY_WINDOW));
+        labelled.push_back(time_to_start(preload, EMPTY_WINDOW, {"Zelvan"}));
+        bare.push_back(time_to_start(preload, BARE_WINDOW));
     }
     const char* what = "editor: from start to painted window";
     print_row(what, quantile(ours, median), quantile(empty, median), "empty Qt main window", "ratio under 1.5");
@@ -112,5 +117,5 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C"); // Qt has just taken the user's, which may write a decimal comma
     std::puts("\n| what | ours | peer | ratio | target |\n|---|---|---|---|---|");
     measure_typing(scratch.path());
-    measure_start();
+    measure_start(scratch.path());
 }

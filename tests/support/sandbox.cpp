@@ -8,11 +8,27 @@
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 
 namespace zelvan::test {
+namespace {
+
+// A word that the shell takes as it stands, whatever the folders of the clone are called.
+std::string shell_word(std::string_view text) {
+    std::string word = "'";
+    for (const char character : text) {
+        if (character == '\'')
+            word += "'\\''";
+        else
+            word += character;
+    }
+    return word + "'";
+}
+
+} // namespace
 
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream file{path, std::ios::binary};
@@ -40,7 +56,8 @@ void Sandbox::write(const std::string& name, const std::string& contents) const 
 }
 
 std::string Sandbox::in_here(const std::string& command) const {
-    return "cd '" + directory_.string() + "' && PATH='" ZELVAN_BIN_DIR "':$PATH && (" + command + ")";
+    return "cd " + shell_word(directory_.string()) + " && PATH=" + shell_word(ZELVAN_BIN_DIR) + ":$PATH && (" +
+           command + ")";
 }
 
 Sandbox::Result Sandbox::run(const std::string& command, const std::string& input) const {
@@ -125,7 +142,7 @@ const std::string& Dialogue::output_to_the_end() {
 }
 
 Sandbox::Measurement Sandbox::measure(const std::string& program_and_arguments, const std::string& input) const {
-    std::string output = run("'" ZELVAN_PEAK_MEMORY "' " + program_and_arguments + " 2>.peak", input).output;
+    std::string output = run(shell_word(ZELVAN_PEAK_MEMORY) + " " + program_and_arguments + " 2>.peak", input).output;
     return {std::move(output), std::stol(read(".peak"))};
 }
 
