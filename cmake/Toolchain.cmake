@@ -36,13 +36,6 @@ function(zelvan_console_program name)
     endif()
 endfunction()
 
-# CMake cannot build in a folder whose path holds a $( or a |, which it writes into the ninja files as they stand, or a
-# ${, which it takes for one of its own variables where it tries a compile.
-if("${PROJECT_SOURCE_DIR}${PROJECT_BINARY_DIR}" MATCHES [[\$\(|\$\{|\|]])
-    message(FATAL_ERROR "The path ${PROJECT_SOURCE_DIR} holds "
-                        [[a $( or a ${ or a |, which the build cannot take: move the clone to a folder without them.]])
-endif()
-
 # Ninja cannot read a path with a ' in a dependency file, and would then compile everything again at each build. Where
 # the folders' paths hold such a character, the dependency files name the files relative to the build folder. (A < or
 # a > would need the same, but CMake takes <...> in a compile command for a placeholder of its own.)
