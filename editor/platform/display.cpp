@@ -9,7 +9,7 @@
 namespace zelvan::editor {
 namespace {
 
-enum class Platform { wayland, x };
+enum class Platform { Wayland, X };
 
 // The platforms that Qt would try in turn, or nothing when it would try one that needs no display: another platform
 // chosen, or a display named on the command line.
@@ -23,16 +23,16 @@ std::optional<QList<Platform>> platforms_for_qt(const QStringList& arguments) {
     if (chosen.isEmpty()) {
         // Qt's own order: Wayland first in a Wayland session, then X.
         if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
-            return QList{Platform::wayland, Platform::x};
-        return QList{Platform::x};
+            return QList{Platform::Wayland, Platform::X};
+        return QList{Platform::X};
     }
     QList<Platform> platforms;
     for (const QByteArray& entry : chosen.split(';')) {
         const QByteArray name = entry.split(':').front(); // its options follow a colon
         if (name == "xcb")
-            platforms.append(Platform::x);
+            platforms.append(Platform::X);
         else if (name == "wayland" || name == "wayland-egl")
-            platforms.append(Platform::wayland);
+            platforms.append(Platform::Wayland);
         else
             return std::nullopt;
     }
@@ -80,7 +80,7 @@ std::optional<QString> unreachable_display(const QStringList& arguments) {
     const QByteArray x = qgetenv("DISPLAY");
     QStringList places;
     for (const Platform platform : *platforms) {
-        const bool wayland_tried = platform == Platform::wayland;
+        const bool wayland_tried = platform == Platform::Wayland;
         if (wayland_tried ? wayland_answers() : x_answers(x))
             return std::nullopt;
         const QByteArray& named = wayland_tried ? wayland : x;
@@ -90,8 +90,8 @@ std::optional<QString> unreachable_display(const QStringList& arguments) {
     places.removeDuplicates();
     const QString where = places.isEmpty() ? QString{} : " at " + places.join(" or ");
     QString advice = "name one in the DISPLAY variable, for example DISPLAY=:0";
-    if (platforms->contains(Platform::wayland)) {
-        advice = platforms->contains(Platform::x)
+    if (platforms->contains(Platform::Wayland)) {
+        advice = platforms->contains(Platform::X)
                      ? "name one in the WAYLAND_DISPLAY or DISPLAY variable, for example DISPLAY=:0"
                      : "name one in the WAYLAND_DISPLAY variable, for example WAYLAND_DISPLAY=wayland-0";
     }
