@@ -11,10 +11,7 @@
 namespace zelvan::compiler {
 
 /// An error and the message that the summary gives for it.
-struct ErrorMessage {
-    CompileError error;
-    std::string_view text;
-};
+using ErrorMessage = TextRow<CompileError>;
 
 // clang-format off
 inline constexpr auto error_messages = std::to_array<ErrorMessage>({
@@ -80,7 +77,7 @@ inline constexpr auto error_messages = std::to_array<ErrorMessage>({
 });
 // clang-format on
 
-static_assert(one_row_each_in_order<&ErrorMessage::error>(error_messages),
+static_assert(one_row_each_in_order(error_messages),
               "one row for each error, in the order of CompileError");
 
 /// Thrown when the source cannot be read on.

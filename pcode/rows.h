@@ -1,7 +1,9 @@
 // The tables whose rows pair an enumerator with its text or code.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <string_view>
 #include <type_traits>
 
 namespace zelvan {
@@ -23,6 +25,19 @@ constexpr bool one_row_each_in_order(const Rows& rows) {
         if (rows[index].*key != static_cast<Enum>(index))
             return false;
     return rows.size() == static_cast<std::size_t>(Enum::Count);
+}
+
+/// A row that pairs an enumerator with the text that stands for it: a message, a word of the dumps.
+template <CountedEnum Enum, typename Text = std::string_view>
+struct TextRow {
+    Enum key;
+    Text text;
+};
+
+/// The same check for a table of `TextRow`s, which all name their enumerator `key`.
+template <typename Enum, typename Text, std::size_t size>
+constexpr bool one_row_each_in_order(const std::array<TextRow<Enum, Text>, size>& rows) {
+    return one_row_each_in_order<&TextRow<Enum, Text>::key>(rows);
 }
 
 } // namespace zelvan

@@ -9,10 +9,7 @@
 namespace zelvan::compiler {
 namespace {
 
-struct ObjectKindWord {
-    ObjectKind kind;
-    std::string_view word;
-};
+using ObjectKindWord = TextRow<ObjectKind>;
 
 // clang-format off
 constexpr auto object_kind_words = std::to_array<ObjectKindWord>({
@@ -28,13 +25,10 @@ constexpr auto object_kind_words = std::to_array<ObjectKindWord>({
 });
 // clang-format on
 
-static_assert(one_row_each_in_order<&ObjectKindWord::kind>(object_kind_words),
+static_assert(one_row_each_in_order(object_kind_words),
               "one word for each kind of object, in the order of ObjectKind");
 
-struct TypeWord {
-    TypeCode type;
-    std::string_view word;
-};
+using TypeWord = TextRow<TypeCode>;
 
 // clang-format off
 constexpr auto type_words = std::to_array<TypeWord>({
@@ -60,11 +54,11 @@ constexpr auto type_words = std::to_array<TypeWord>({
 });
 // clang-format on
 
-static_assert(one_row_each_in_order<&TypeWord::type>(type_words), "one word for each type, in the order of TypeCode");
+static_assert(one_row_each_in_order(type_words), "one word for each type, in the order of TypeCode");
 
 template <typename Words, typename Enum>
 std::string_view word_for(const Words& words, Enum value) {
-    return words.at(static_cast<std::size_t>(value)).word;
+    return words.at(static_cast<std::size_t>(value)).text;
 }
 
 std::string_view type_suffix(TypeCode typetag) {

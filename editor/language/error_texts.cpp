@@ -8,10 +8,7 @@
 namespace zelvan::editor {
 namespace {
 
-struct ErrorText {
-    CompileError error;
-    QStringView text;
-};
+using ErrorText = TextRow<CompileError, QStringView>;
 
 // clang-format off
 constexpr auto texts = std::to_array<ErrorText>({
@@ -77,7 +74,7 @@ constexpr auto texts = std::to_array<ErrorText>({
 });
 // clang-format on
 
-static_assert(one_row_each_in_order<&ErrorText::error>(texts), "one text for each error, in the order of CompileError");
+static_assert(one_row_each_in_order(texts), "one text for each error, in the order of CompileError");
 
 } // namespace
 
