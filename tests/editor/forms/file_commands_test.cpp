@@ -1,17 +1,12 @@
+#include "tests/editor/support/classroom.h"
 #include "tests/editor/support/window_test.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QTest>
-
-#include <csignal>
-#include <grp.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zelvan::editor {
 namespace {
@@ -24,109 +19,7 @@ protected:
         menu.close();
         return menu.actions();
     }
-};
 
-// While one lives, no file grows beyond four bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit small{4, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
-
-private:
-    rlimit usual_{};
-};
-
-// While one lives, the editor runs as a user who is not root, to whom the permissions of folders apply. Root becomes
-// nobody, and keeps its own ids saved to come back to.
-class AsStudent {
-public:
-    AsStudent() {
-        if (geteuid() != 0)
-            return;
-        groups_.resize(getgroups(0, nullptr));
-        groups_.resize(getgroups(static_cast<int>(groups_.size()), groups_.data()));
-        dumpable_ = prctl(PR_GET_DUMPABLE);
-        constexpr uid_t nobody = 65534;
-        constexpr gid_t nogroup = 65534;
-        if (setgroups(0, nullptr) == 0)
-            left_ = Left::Groups;
-        if (left_ == Left::Groups && setresgid(nogroup, nogroup, 0) == 0)
-            left_ = Left::Group;
-        if (left_ == Left::Group && setresuid(nobody, nobody, 0) == 0)
-            left_ = Left::User;
-        if (left_ != Left::User)
-            back_to_root();
-    }
-    ~AsStudent() { back_to_root(); }
-    AsStudent(const AsStudent&) = delete;
-    AsStudent& operator=(const AsStudent&) = delete;
-
-    bool acting() const { return geteuid() != 0; }
-
-private:
-    enum class Left { Nothing, Groups, Group, User };
-
-    void back_to_root() {
-        if (left_ == Left::User) {
-            EXPECT_EQ(setresuid(0, 0, 0), 0);
-            // Leaving root has reset whether the process may be dumped or traced.
-            prctl(PR_SET_DUMPABLE, dumpable_);
-        }
-        if (left_ >= Left::Group) {
-            EXPECT_EQ(setresgid(0, 0, 0), 0);
-        }
-        if (left_ >= Left::Groups) {
-            EXPECT_EQ(setgroups(groups_.size(), groups_.data()), 0);
-        }
-        left_ = Left::Nothing;
-    }
-
-    std::vector<gid_t> groups_;
-    int dumpable_ = 1;
-    Left left_ = Left::Nothing;
-};
-
-// A folder that a teacher hands out, and everyone may enter: the student may write the file in it, but may make no
-// new file there.
-class HandedOutFolder {
-public:
-    explicit HandedOutFolder(const QByteArray& content) {
-        QFile file{this->file()};
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.setPermissions(file.permissions() | QFile::WriteOther);
-        hand_out();
-    }
-    ~HandedOutFolder() { take_back(); }
-    HandedOutFolder(const HandedOutFolder&) = delete;
-    HandedOutFolder& operator=(const HandedOutFolder&) = delete;
-
-    QString file() const { return folder_.filePath("tarea.zlv"); }
-    QByteArray read() const {
-        QFile file{this->file()};
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-    QStringList entries() const {
-        return QDir{folder_.path()}.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-    void remove_file() const {
-        take_back();
-        EXPECT_TRUE(QFile::remove(file()));
-        hand_out();
-    }
-
-private:
-    void hand_out() const { EXPECT_EQ(chmod(QFile::encodeName(folder_.path()).constData(), 0555), 0); }
-    void take_back() const { EXPECT_EQ(chmod(QFile::encodeName(folder_.path()).constData(), 0755), 0); }
-
-    // In the shared temporary folder: the scratch folders lie where only their owner may go.
-    QTemporaryDir folder_{"/tmp/zelvan class XXXXXX"};
 };
 
 TEST_F(Files, SavesANewTextUnderANameAndThenInPlace) {
@@ -244,7 +137,7 @@ TEST_F(Files, ASaveThatFailsLosesNothing) {
     expect_question("work.zlv", QMessageBox::Yes);
     expect_message("Error", "No puedo guardar " + documents.path("work.zlv"));
     {
-        const FullDisk full;
+        const test::FileSizeLimit full{4};
         press("Ctrl+N");
     }
     EXPECT_EQ(documents.files("*"), QStringList{"work.zlv"});
@@ -273,7 +166,7 @@ TEST_F(Files, SaveTheFileThatAStudentMayWriteInAFolderThatTakesNoNewFile) {
     expect_message("Error", "No puedo guardar " + folder.file());
     {
         const AsStudent student;
-        const FullDisk full;
+        const test::FileSizeLimit full{4};
         press("Ctrl+G");
     }
     EXPECT_EQ(editor().text(), "xybegin end.");
