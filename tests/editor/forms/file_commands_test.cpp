@@ -2,6 +2,7 @@
 #include "tests/editor/support/window_test.h"
 #include "tests/support/file_size_limit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,14 @@ protected:
         return menu.actions();
     }
 
+    // The whole of its text.
+    void expect_error(const QString& text) {
+        expect_dialog("Error", [text](QDialog& dialog) {
+            const auto& box = dynamic_cast<QMessageBox&>(dialog);
+            EXPECT_EQ(box.text(), text);
+            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        });
+    }
 };
 
 TEST_F(Files, SavesANewTextUnderANameAndThenInPlace) {
@@ -169,6 +178,8 @@ TEST_F(Files, SaveTheFileThatAStudentMayWriteInAFolderThatTakesNoNewFile) {
         const test::FileSizeLimit full{4};
         press("Ctrl+G");
     }
+    EXPECT_EQ(folder.read(), "xbegin end.");
+    EXPECT_EQ(folder.entries(), QStringList{"tarea.zlv"});
     EXPECT_EQ(editor().text(), "xybegin end.");
     EXPECT_EQ(panel("Modificado"), "Modificado");
 
@@ -179,6 +190,31 @@ TEST_F(Files, SaveTheFileThatAStudentMayWriteInAFolderThatTakesNoNewFile) {
         press("Ctrl+G");
     }
     EXPECT_EQ(folder.entries(), QStringList{});
+    EXPECT_EQ(panel("Modificado"), "Modificado");
+}
+
+TEST_F(Files, ASaveThatFindsTheDiskFullSaysSoAndLeavesTheFileAsItWas) {
+    if (!AsStudent{}.acting())
+        GTEST_SKIP() << "no user but root can be had here, and folders refuse root nothing";
+    const SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "only root may mount the small disk that this fills";
+    // Nearly a page, which the file keeps to itself, and more than a page once the student has added to it.
+    const QByteArray work = QByteArray{"writeln('una linea');\r\n"}.repeated(170);
+    const HandedOutFolder folder{work, disk.path()};
+    disk.fill();
+    expect_file_dialog("Abrir", folder.file());
+    press("Ctrl+A");
+    press("Ctrl+End");
+    type(QString{"\nwriteln('otra linea');"}.repeated(16));
+
+    expect_error("No puedo guardar " + folder.file() + "\n\nNo queda espacio en el dispositivo");
+    {
+        const AsStudent student;
+        press("Ctrl+G");
+    }
+    EXPECT_EQ(folder.read(), work);
+    EXPECT_EQ(folder.entries(), QStringList{"tarea.zlv"});
     EXPECT_EQ(panel("Modificado"), "Modificado");
 }
 
