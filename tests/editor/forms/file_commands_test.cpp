@@ -1,3 +1,4 @@
+#include "editor/forms/messages.h"
 #include "tests/editor/support/classroom.h"
 #include "tests/editor/support/window_test.h"
 #include "tests/support/file_size_limit.h"
@@ -216,6 +217,16 @@ TEST_F(Files, ASaveThatFindsTheDiskFullSaysSoAndLeavesTheFileAsItWas) {
     EXPECT_EQ(folder.read(), work);
     EXPECT_EQ(folder.entries(), QStringList{"tarea.zlv"});
     EXPECT_EQ(panel("Modificado"), "Modificado");
+}
+
+// Where what a file held could not be put back after a write in place failed.
+TEST_F(Files, AFileLeftDamagedIsSaidToBe) {
+    const WriteResult damaged{.written = false, .reason = "Error de entrada/salida", .damaged = true};
+    expect_error("No puedo guardar tarea.zlv\n\nError de entrada/salida\n\n"
+                 "El archivo en disco ha quedado dañado, pero el texto sigue en el editor.");
+    EXPECT_FALSE(check_saved(&window(), "tarea.zlv", damaged));
+    expect_error("No puedo guardar Recientes.ini\n\nError de entrada/salida\n\nEl archivo en disco ha quedado dañado.");
+    EXPECT_FALSE(check_written(&window(), "Recientes.ini", damaged));
 }
 
 TEST_F(Files, ARecentItemOpensItsOwnPath) {
