@@ -90,7 +90,7 @@ void FileCommands::replace_text(const QString& path, const DecodedText& content)
 
 SaveOutcome FileCommands::save_to(const QString& path) {
     const EncodedText content = encode_text(editor_.text(), encoding_);
-    if (!check_written(window(), path, write_file(path, content.bytes)))
+    if (!check_saved(window(), path, write_file(path, content.bytes)))
         return SaveOutcome::Failed;
     encoding_ = content.encoding;
     set_path(path);

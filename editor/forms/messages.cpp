@@ -10,6 +10,15 @@ QMessageBox::StandardButton show_box(QWidget* owner, QMessageBox::Icon icon, con
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// `damage` is said when the file was left damaged.
+bool report_unwritten(QWidget* owner, const QString& path, const WriteResult& result, const QString& damage) {
+    if (!result.written) {
+        const QString text = QString{"No puedo guardar %1\n\n%2"}.arg(path, result.reason).trimmed();
+        show_error(owner, result.damaged ? text + "\n\n" + damage : text);
+    }
+    return result.written;
+}
+
 } // namespace
 
 void show_information(QWidget* owner, const QString& title, const QString& text) {
@@ -25,9 +34,12 @@ void show_error(QWidget* owner, const QString& text) {
 }
 
 bool check_written(QWidget* owner, const QString& path, const WriteResult& result) {
-    if (!result.written)
-        show_error(owner, QString{"No puedo guardar %1\n\n%2"}.arg(path, result.reason).trimmed());
-    return result.written;
+    return report_unwritten(owner, path, result, "El archivo en disco ha quedado dañado.");
+}
+
+bool check_saved(QWidget* owner, const QString& path, const WriteResult& result) {
+    return report_unwritten(owner, path, result,
+                            "El archivo en disco ha quedado dañado, pero el texto sigue en el editor.");
 }
 
 QMessageBox::StandardButton PreguntarGuardar(QWidget* owner, const QString& name) {

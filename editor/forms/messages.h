@@ -14,6 +14,8 @@ void show_error(QWidget* owner, const QString& text);
 
 // Tells the user when `path` was not written, and gives whether it was.
 bool check_written(QWidget* owner, const QString& path, const WriteResult& result);
+// The same for a save of the editor's text, which it still holds however the file was left.
+bool check_saved(QWidget* owner, const QString& path, const WriteResult& result);
 
 // Yes, No or Cancel.
 QMessageBox::StandardButton PreguntarGuardar(QWidget* owner, const QString& name);

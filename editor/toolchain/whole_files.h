@@ -10,14 +10,15 @@ namespace zelvan::editor {
 
 struct [[nodiscard]] WriteResult {
     bool written = true;
-    QString reason; // the system's, when the file was not written
+    QString reason;       // the system's, when the file was not written
+    bool damaged = false; // when the file was left holding neither its old content nor the new
 };
 
 // Nothing when `path` is not a regular file or cannot be read to its end.
 std::optional<QByteArray> read_file(const QString& path);
 
-// All or nothing wherever the folder takes a new file: after a failure the file is as it was. Where the folder takes
-// none, the file is written in place, and a failure may leave part of it.
+// All or nothing: after a failure the file is as it was, unless `damaged` says otherwise. That can only happen where
+// the folder takes no new file, so that the file is written in place, and what it held cannot be put back.
 WriteResult write_file(const QString& path, const QByteArray& content);
 
 // Whether the file is gone, which it also is when it never existed.

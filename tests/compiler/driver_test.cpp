@@ -1,10 +1,8 @@
+#include "tests/support/file_size_limit.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/workbench.h"
 
 #include <gmock/gmock.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace zelvan::test {
 namespace {
@@ -134,27 +132,6 @@ TEST(Zlvcomp, StopsAtTheWriteThatFillsTheDevice) {
         }
     }
 }
-
-// Until it is destroyed, every file that this process or a program it starts writes past the limit fails with EFBIG,
-// as on a disk that fills up.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : signal_{std::signal(SIGXFSZ, SIG_IGN)} {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        const rlimit limit{bytes, saved_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*signal_)(int);
-};
 
 TEST(Zlvcomp, KeepsTheListingUpToTheWriteThatFailed) {
     const std::string program = adding_lines("program p;\nvar n: integer;\nbegin\n", 900) + "end.\n";

@@ -1,17 +1,14 @@
+#include "editor/forms/messages.h"
+#include "tests/editor/support/classroom.h"
 #include "tests/editor/support/window_test.h"
+#include "tests/support/file_size_limit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QTest>
-
-#include <csignal>
-#include <grp.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zelvan::editor {
 namespace {
@@ -24,109 +21,15 @@ protected:
         menu.close();
         return menu.actions();
     }
-};
 
-// While one lives, no file grows beyond four bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit small{4, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
+    // The whole of its text.
+    void expect_error(const QString& text) {
+        expect_dialog("Error", [text](QDialog& dialog) {
+            const auto& box = dynamic_cast<QMessageBox&>(dialog);
+            EXPECT_EQ(box.text(), text);
+            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        });
     }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
-
-private:
-    rlimit usual_{};
-};
-
-// While one lives, the editor runs as a user who is not root, to whom the permissions of folders apply. Root becomes
-// nobody, and keeps its own ids saved to come back to.
-class AsStudent {
-public:
-    AsStudent() {
-        if (geteuid() != 0)
-            return;
-        groups_.resize(getgroups(0, nullptr));
-        groups_.resize(getgroups(static_cast<int>(groups_.size()), groups_.data()));
-        dumpable_ = prctl(PR_GET_DUMPABLE);
-        constexpr uid_t nobody = 65534;
-        constexpr gid_t nogroup = 65534;
-        if (setgroups(0, nullptr) == 0)
-            left_ = Left::Groups;
-        if (left_ == Left::Groups && setresgid(nogroup, nogroup, 0) == 0)
-            left_ = Left::Group;
-        if (left_ == Left::Group && setresuid(nobody, nobody, 0) == 0)
-            left_ = Left::User;
-        if (left_ != Left::User)
-            back_to_root();
-    }
-    ~AsStudent() { back_to_root(); }
-    AsStudent(const AsStudent&) = delete;
-    AsStudent& operator=(const AsStudent&) = delete;
-
-    bool acting() const { return geteuid() != 0; }
-
-private:
-    enum class Left { Nothing, Groups, Group, User };
-
-    void back_to_root() {
-        if (left_ == Left::User) {
-            EXPECT_EQ(setresuid(0, 0, 0), 0);
-            // Leaving root has reset whether the process may be dumped or traced.
-            prctl(PR_SET_DUMPABLE, dumpable_);
-        }
-        if (left_ >= Left::Group) {
-            EXPECT_EQ(setresgid(0, 0, 0), 0);
-        }
-        if (left_ >= Left::Groups) {
-            EXPECT_EQ(setgroups(groups_.size(), groups_.data()), 0);
-        }
-        left_ = Left::Nothing;
-    }
-
-    std::vector<gid_t> groups_;
-    int dumpable_ = 1;
-    Left left_ = Left::Nothing;
-};
-
-// A folder that a teacher hands out, and everyone may enter: the student may write the file in it, but may make no
-// new file there.
-class HandedOutFolder {
-public:
-    explicit HandedOutFolder(const QByteArray& content) {
-        QFile file{this->file()};
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.setPermissions(file.permissions() | QFile::WriteOther);
-        hand_out();
-    }
-    ~HandedOutFolder() { take_back(); }
-    HandedOutFolder(const HandedOutFolder&) = delete;
-    HandedOutFolder& operator=(const HandedOutFolder&) = delete;
-
-    QString file() const { return folder_.filePath("tarea.zlv"); }
-    QByteArray read() const {
-        QFile file{this->file()};
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-    QStringList entries() const {
-        return QDir{folder_.path()}.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-    void remove_file() const {
-        take_back();
-        EXPECT_TRUE(QFile::remove(file()));
-        hand_out();
-    }
-
-private:
-    void hand_out() const { EXPECT_EQ(chmod(QFile::encodeName(folder_.path()).constData(), 0555), 0); }
-    void take_back() const { EXPECT_EQ(chmod(QFile::encodeName(folder_.path()).constData(), 0755), 0); }
-
-    // In the shared temporary folder: the scratch folders lie where only their owner may go.
-    QTemporaryDir folder_{"/tmp/zelvan class XXXXXX"};
 };
 
 TEST_F(Files, SavesANewTextUnderANameAndThenInPlace) {
@@ -244,7 +147,7 @@ TEST_F(Files, ASaveThatFailsLosesNothing) {
     expect_question("work.zlv", QMessageBox::Yes);
     expect_message("Error", "No puedo guardar " + documents.path("work.zlv"));
     {
-        const FullDisk full;
+        const test::FileSizeLimit full{4};
         press("Ctrl+N");
     }
     EXPECT_EQ(documents.files("*"), QStringList{"work.zlv"});
@@ -273,9 +176,11 @@ TEST_F(Files, SaveTheFileThatAStudentMayWriteInAFolderThatTakesNoNewFile) {
     expect_message("Error", "No puedo guardar " + folder.file());
     {
         const AsStudent student;
-        const FullDisk full;
+        const test::FileSizeLimit full{4};
         press("Ctrl+G");
     }
+    EXPECT_EQ(folder.read(), "xbegin end.");
+    EXPECT_EQ(folder.entries(), QStringList{"tarea.zlv"});
     EXPECT_EQ(editor().text(), "xybegin end.");
     EXPECT_EQ(panel("Modificado"), "Modificado");
 
@@ -287,6 +192,41 @@ TEST_F(Files, SaveTheFileThatAStudentMayWriteInAFolderThatTakesNoNewFile) {
     }
     EXPECT_EQ(folder.entries(), QStringList{});
     EXPECT_EQ(panel("Modificado"), "Modificado");
+}
+
+TEST_F(Files, ASaveThatFindsTheDiskFullSaysSoAndLeavesTheFileAsItWas) {
+    if (!AsStudent{}.acting())
+        GTEST_SKIP() << "no user but root can be had here, and folders refuse root nothing";
+    const SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "only root may mount the small disk that this fills";
+    // Nearly a page, which the file keeps to itself, and more than a page once the student has added to it.
+    const QByteArray work = QByteArray{"writeln('una linea');\r\n"}.repeated(170);
+    const HandedOutFolder folder{work, disk.path()};
+    disk.fill();
+    expect_file_dialog("Abrir", folder.file());
+    press("Ctrl+A");
+    press("Ctrl+End");
+    type(QString{"\nwriteln('otra linea');"}.repeated(16));
+
+    expect_error("No puedo guardar " + folder.file() + "\n\nNo queda espacio en el dispositivo");
+    {
+        const AsStudent student;
+        press("Ctrl+G");
+    }
+    EXPECT_EQ(folder.read(), work);
+    EXPECT_EQ(folder.entries(), QStringList{"tarea.zlv"});
+    EXPECT_EQ(panel("Modificado"), "Modificado");
+}
+
+// Where what a file held could not be put back after a write in place failed.
+TEST_F(Files, AFileLeftDamagedIsSaidToBe) {
+    const WriteResult damaged{.written = false, .reason = "Error de entrada/salida", .damaged = true};
+    expect_error("No puedo guardar tarea.zlv\n\nError de entrada/salida\n\n"
+                 "El archivo en disco ha quedado dañado, pero el texto sigue en el editor.");
+    EXPECT_FALSE(check_saved(&window(), "tarea.zlv", damaged));
+    expect_error("No puedo guardar Recientes.ini\n\nError de entrada/salida\n\nEl archivo en disco ha quedado dañado.");
+    EXPECT_FALSE(check_written(&window(), "Recientes.ini", damaged));
 }
 
 TEST_F(Files, ARecentItemOpensItsOwnPath) {
