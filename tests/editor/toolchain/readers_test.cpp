@@ -1,6 +1,6 @@
 #include "editor/toolchain/compiler_log.h"
 #include "editor/toolchain/listing_reader.h"
-#include "editor/toolchain/report.h"
+#include "editor/toolchain/report_reader.h"
 #include "tests/editor/support/printers.h"
 
 namespace zelvan::editor {
@@ -85,7 +85,7 @@ const QByteArray halt_and_processes = "Zelvan post-mortem report on p\n- Interpr
                                       "----------\nProcess a['\0']\n\nStatus:  active\npc = 1234\n\n\n"
                                       "----------\nProcess b\n\nStatus:  terminated\n\n\n"_ba;
 
-TEST(Report, HasASectionForEachProcessWithOrWithoutGlobals) {
+TEST(ReportReader, HasASectionForEachProcessWithOrWithoutGlobals) {
     for (const QByteArray& globals : {""_ba, "\n==========\n----------\nProcess c\n"_ba}) {
         const auto report = parse_report(halt_and_processes + globals);
         ASSERT_TRUE(report);
@@ -96,7 +96,7 @@ TEST(Report, HasASectionForEachProcessWithOrWithoutGlobals) {
 }
 
 // Only a whole separator line opens a section, and only the whole word makes a process active.
-TEST(Report, GoesByTheWholeSeparatorAndStatus) {
+TEST(ReportReader, GoesByTheWholeSeparatorAndStatus) {
     const QByteArray sections = "-----------\nProcess c\n\nStatus:  active\npc = 1\n\n\n"
                                 " ---------\nProcess d\n\nStatus:  active\npc = 2\n\n\n"
                                 "----------\nProcess e\n\nStatus:  awaiting process termination\n\n\n"
@@ -108,13 +108,13 @@ TEST(Report, GoesByTheWholeSeparatorAndStatus) {
                             ProcessSection{"e", 40, false, std::nullopt}, ProcessSection{"f", 46, false, 3}));
 }
 
-TEST(Report, IsNothingWhenEmptyOrCutShort) {
+TEST(ReportReader, IsNothingWhenEmptyOrCutShort) {
     EXPECT_FALSE(parse_report(""));
     EXPECT_FALSE(parse_report(halt_and_processes.chopped(2)));
     EXPECT_FALSE(parse_report(halt_and_processes + "----------\n"));
 }
 
-TEST(Report, TellsWhoWaitsAndWhoseInstructionHaltedTheRun) {
+TEST(ReportReader, TellsWhoWaitsAndWhoseInstructionHaltedTheRun) {
     const QByteArray sections =
         "----------\nProcess a\n\nStatus:  active\npc = 7\n\nProcess suspended on:\n\nc (channel)\n\n\n"
         "----------\nProcess b\n\nStatus:  active\npc = 7\n\n\n";

@@ -1,4 +1,4 @@
-#include "editor/toolchain/report.h"
+#include "editor/toolchain/report_reader.h"
 
 #include "editor/toolchain/lines.h"
 #include "pcode/contract.h"
