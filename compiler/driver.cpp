@@ -95,7 +95,7 @@ void compile(InputFile& source, HeldListing& listing, TextWriter& console, const
 
 } // namespace
 
-void main_program(CommandTail& tail, Console& console) {
+void run_compiler(CommandTail& tail, Console& console) {
     const std::string progfile = tail.bind_parameter("PROGFILE");
     const std::string listfile = tail.bind_parameter("LISTFILE");
     const std::string objfile = tail.bind_parameter("OBJFILE");

@@ -6,6 +6,6 @@
 
 namespace zelvan::compiler {
 
-void main_program(CommandTail& tail, Console& console);
+void run_compiler(CommandTail& tail, Console& console);
 
 } // namespace zelvan::compiler

@@ -22,15 +22,15 @@ struct MeetingPoint {
     static constexpr int size = 3;
 };
 
-/// A monitor. Its own variables follow.
-struct Monitor {
+/// The cells with which a unit, a monitor or a resource, begins. A monitor has no more; its own variables follow.
+struct Unit {
     static constexpr int boundary_queue = 0; // also the lock: 0 while it is free
     static constexpr int urgent_queue = 1;   // those who have resumed a condition and want the monitor back
     static constexpr int size = 2;
 };
 
-/// A resource: a monitor with one cell more. Its own variables follow.
-struct Resource : Monitor {
+/// A resource: a unit with one cell more. Its own variables follow.
+struct Resource : Unit {
     static constexpr int reevaluation_flag = 2; // true while its guard chain runs
     static constexpr int size = 3;
 };

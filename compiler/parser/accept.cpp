@@ -80,7 +80,7 @@ void compile_accept_body(Parser& p, SymbolSet follow, IdentIndex entry, int x) {
 
 // requeue [ <resource> . ] <guarded procedure> [ <arguments> ]
 void compile_requeue(Parser& p) {
-    p.require(p.unit.in_guarded_procedure && p.level() == unit_level + 1, CompileError::OnlyInGuardedProcedure);
+    p.require(p.unit_state.in_guarded_procedure && p.level() == unit_level + 1, CompileError::OnlyInGuardedProcedure);
     p.next_symbol();
     if (!p.at_identifier())
         return;
@@ -93,8 +93,8 @@ void compile_requeue(Parser& p) {
         return;
     p.next_symbol();
 
-    if (qualified && named != p.unit.current_unit) {
-        p.code.gen1(Op::prcnd, p.identifier(p.unit.current_unit).aux);
+    if (qualified && named != p.unit_state.current_unit) {
+        p.code.gen1(Op::prcnd, p.identifier(p.unit_state.current_unit).aux);
         emit_unit_entry(p, named);
         compile_call(p, target);
         emit_resource_exit(p, named, true);

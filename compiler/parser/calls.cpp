@@ -55,7 +55,7 @@ void emit_calls(Parser& p, int x, BlockIndex block, IdentIndex callee) {
 } // namespace
 
 // . <exported name> [ <arguments> ], after the name of a monitor or resource
-void compile_monitor_call(Parser& p, IdentIndex unit) {
+void compile_unit_call(Parser& p, IdentIndex unit) {
     p.expect(Period, CompileError::PeriodExpected);
     if (!p.at_identifier())
         return;
@@ -65,7 +65,7 @@ void compile_monitor_call(Parser& p, IdentIndex unit) {
         return;
     check_call_statement(p, p.identifier(routine));
 
-    const bool from_outside = unit != p.unit.current_unit;
+    const bool from_outside = unit != p.unit_state.current_unit;
     if (from_outside)
         emit_unit_entry(p, unit);
     p.next_symbol();

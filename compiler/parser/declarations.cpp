@@ -75,7 +75,7 @@ void compile_var_part(Parser& p, int& data_offset) {
         const SizedType type = compile_type(p, p.block_stop() + definition_follow);
         check_type_placement(p, type.item);
         if (p.tables.contains_kind(TypeCode::Condition, type.item))
-            p.require(p.unit.current_unit != no_identifier, CompileError::Level);
+            p.require(p.unit_state.current_unit != no_identifier, CompileError::Level);
         for (const IdentIndex variable : group)
             place_variable(p, variable, type, data_offset);
         p.check_semicolon();
@@ -102,7 +102,7 @@ void place_variable(Parser& p, IdentIndex variable, SizedType type, int& data_of
     set_type(entry, type.item);
     entry.nrm = true;
     if (entry.object != ObjectKind::Address) {
-        if (p.unit.current_unit != no_identifier && p.level() == unit_level)
+        if (p.unit_state.current_unit != no_identifier && p.level() == unit_level)
             entry.lev = main_level;
         entry.adr = p.allocate_offset(type.size, data_offset);
     } else if (type.item.is(TypeCode::Semaphore) || type.item.is(TypeCode::Channel)) {

@@ -38,8 +38,8 @@ struct GuardChain {
     std::optional<ForwardJump> open_link = {};
 };
 
-/// The monitor or resource being compiled.
-struct Unit {
+/// What is kept of the unit being compiled, which is the monitor or resource whose declarations are read.
+struct UnitState {
     IdentIndex current_unit = no_identifier;
     ExportList export_list;
     bool in_guarded_procedure = false;
@@ -108,7 +108,7 @@ public:
     IdentEntry& identifier(IdentIndex index) { return tables.identifier(index); }
     BlockEntry& block_of(IdentIndex owner) { return tables.block(identifier(owner).ref); }
     /// Whether the monitor or resource being compiled is one of this kind.
-    bool inside(TypeCode unit_kind) { return identifier(unit.current_unit).type == unit_kind; }
+    bool inside(TypeCode unit_kind) { return identifier(unit_state.current_unit).type == unit_kind; }
     bool at_identifier();
     Name current_name();
     IdentIndex locate_identifier();
@@ -124,7 +124,7 @@ public:
     CodeTable& code;
 
     Activation* activation = nullptr;
-    Unit unit;
+    UnitState unit_state;
     std::vector<CodeIndex> unit_bodies; // the initialisations that the main program runs first
     std::vector<Interrupt> interrupts;
     int queue_count = 0; // of guarded procedures, which gives each queue its name
@@ -207,7 +207,7 @@ void compile_requeue(Parser& p);
 // Calls, process starts and their arguments (calls.cpp).
 void compile_call(Parser& p, IdentIndex routine);
 void compile_process_start(Parser& p, SymbolSet follow, IdentIndex variable);
-void compile_monitor_call(Parser& p, IdentIndex unit);
+void compile_unit_call(Parser& p, IdentIndex unit);
 void check_call_statement(Parser& p, const IdentEntry& routine);
 void emit_unit_entry(Parser& p, IdentIndex unit);
 void emit_resource_exit(Parser& p, IdentIndex resource, bool after_requeue);

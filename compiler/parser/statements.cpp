@@ -112,7 +112,7 @@ void compile_identifier_statement(Parser& p, SymbolSet follow) {
 void compile_variable_statement(Parser& p, SymbolSet follow, IdentIndex variable) {
     const Item item = item_of(p.identifier(variable));
     if (item.is(TypeCode::Monvar) || item.is(TypeCode::Resource))
-        return compile_monitor_call(p, variable);
+        return compile_unit_call(p, variable);
     if (p.tables.contains_kind(TypeCode::Process, item))
         return p.cobegin_seen ? compile_process_start(p, follow, variable) : compile_entry_call(p, follow, variable);
     load_address(p, p.identifier(variable), TypeCode::Channel);

@@ -41,9 +41,9 @@ void compile_guarded_body(Parser& p, const GuardedProcedure& guarded, GuardChain
 // ( monitor | resource ) <name> ; <export lists> <declarations> ( <compound statement> | end ) ;
 void compile_unit(Parser& p) {
     p.require(p.level() == main_level, CompileError::Level);
-    p.unit = {};
+    p.unit_state = {};
     const IdentIndex unit = declare_unit(p, p.take_symbol() == Monitor ? TypeCode::Monvar : TypeCode::Resource);
-    p.unit.current_unit = unit;
+    p.unit_state.current_unit = unit;
     p.expect(Semicolon, CompileError::SemicolonExpected);
 
     const Tables::Scope scope{p.tables, p.identifier(unit).ref};
@@ -54,13 +54,13 @@ void compile_unit(Parser& p) {
 
     GuardChain guards{unit};
     compile_declarations(p, p.activation->data_offset, &guards, End);
-    p.require(p.unit.export_list.all_declared(), CompileError::ExportNotDeclared);
+    p.require(p.unit_state.export_list.all_declared(), CompileError::ExportNotDeclared);
     link_guard_chain(p, guards);
     p.code.gen0(Op::prsel);
 
     compile_initialisation(p);
     p.check_semicolon();
-    p.unit.current_unit = no_identifier;
+    p.unit_state.current_unit = no_identifier;
 }
 
 namespace {
@@ -89,14 +89,14 @@ void compile_export_list(Parser& p) {
 void add_export_name(Parser& p) {
     if (!p.at(Identifier))
         return p.skip_to({Comma, Semicolon, Identifier}, CompileError::IdentifierExpected);
-    p.unit.export_list.add(p.scanner.cur_ident());
+    p.unit_state.export_list.add(p.scanner.cur_ident());
     p.next_symbol();
 }
 
 } // namespace
 
 bool mark_exported(Parser& p, Name name) {
-    return p.unit.current_unit != no_identifier && p.unit.export_list.mark_declared(name);
+    return p.unit_state.current_unit != no_identifier && p.unit_state.export_list.mark_declared(name);
 }
 
 namespace {
@@ -130,8 +130,8 @@ void link_guard_chain(Parser& p, GuardChain& guards) {
 // guarded procedure ( <heading> | <name of an announced one> ) ; ( forward | <body> ) ;
 void compile_guarded_procedure(Parser& p, GuardChain& guards) {
     if (p.require(p.inside(TypeCode::Resource), CompileError::OnlyInResource))
-        p.require(!p.unit.in_guarded_procedure, CompileError::NotInGuardedProcedure);
-    const Scoped inside_guarded{p.unit.in_guarded_procedure, true};
+        p.require(!p.unit_state.in_guarded_procedure, CompileError::NotInGuardedProcedure);
+    const Scoped inside_guarded{p.unit_state.in_guarded_procedure, true};
     p.next_symbol();
     if (!p.consume(Procedure))
         p.skip_to(p.block_stop(), CompileError::UnexpectedSymbol);

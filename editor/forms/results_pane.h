@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editor/toolchain/listing_reader.h"
-#include "editor/toolchain/report.h"
+#include "editor/toolchain/report_reader.h"
 
 #include <QObject>
 

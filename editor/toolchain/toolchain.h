@@ -4,7 +4,7 @@
 #include "editor/toolchain/command_runner.h"
 #include "editor/toolchain/compiler_log.h"
 #include "editor/toolchain/listing_reader.h"
-#include "editor/toolchain/report.h"
+#include "editor/toolchain/report_reader.h"
 
 #include <QDir>
 

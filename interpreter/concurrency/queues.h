@@ -1,4 +1,4 @@
-// The first-in-first-out queues of monitors, conditions, entries and guards, built from one pool of slots.
+// The first-in-first-out queues of units, conditions, entries and guards, built from one pool of slots.
 #pragma once
 
 #include "interpreter/concurrency/scheduler.h"

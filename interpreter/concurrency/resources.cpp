@@ -7,7 +7,7 @@ namespace zelvan::interpreter {
 namespace {
 
 Cell& reevaluation_flag(Kernel& kernel) {
-    return kernel.storage[Monitor{kernel.current().curmonitor}.reevaluation_flag()];
+    return kernel.storage[Unit{kernel.current().curunit}.reevaluation_flag()];
 }
 
 // The queues of the open guards are the top `count` cells, the first guard's lowest.
@@ -43,7 +43,7 @@ void end_guard_chain(Kernel& kernel, const Program& program) {
     while (stack.top(open_guards).integer() != sentinel)
         ++open_guards;
     if (!wake_a_caller(kernel, open_guards))
-        release_monitor(kernel);
+        release_unit(kernel);
     reevaluation_flag(kernel) = false;
     stack.drop(open_guards + 1);
     const CodeIndex pc = kernel.current().pc = stack.pop_integer();
@@ -56,7 +56,7 @@ void end_guard_chain(Kernel& kernel, const Program& program) {
 
 void exit_resource(Kernel& kernel, bool after_requeue) {
     kernel.current().guardflag = !after_requeue;
-    kernel.current().curmonitor = kernel.stack().pop_integer();
+    kernel.current().curunit = kernel.stack().pop_integer();
 }
 
 } // namespace zelvan::interpreter

@@ -171,7 +171,7 @@ void Machine::execute(DecodedInstruction ir, Process& process) {
     case swait: return wait_semaphore(kernel_);
     case signl: return signal_semaphore(kernel_);
     case sinit: return initialise_semaphore(kernel_);
-    case enmon: return enter_monitor(kernel_);
+    case enmon: return enter_unit(kernel_);
     case exmon: return exit_monitor(kernel_);
     case delay: return delay_on_condition(kernel_);
     case resum: return resume_condition(kernel_);

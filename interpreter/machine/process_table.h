@@ -23,8 +23,8 @@ struct Process {
     bool on_timer = false;
     int chosen = 0; // the replicator value of the alternative that completed its last select
 
-    Address curmonitor = 0; // the monitor or resource that it is inside
-    bool guardflag = true;  // false on the way back from a requeue, through resources that it has left already
+    Address curunit = 0;   // the monitor or resource that it is inside
+    bool guardflag = true; // false on the way back from a requeue, through resources that it has left already
 
     Address procvar = 0;          // the variable that names it
     std::uint16_t generation = 0; // how many processes have had the slot before it

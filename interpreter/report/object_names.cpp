@@ -62,10 +62,10 @@ private:
 
     // The variables of a unit have their addresses in the main frame.
     void select_in_unit(Address address) {
-        const Monitor monitor{address - offset_};
-        if (address == monitor.boundary_queue())
+        const Unit unit{address - offset_};
+        if (address == unit.boundary_queue())
             text_ += type_ == TypeCode::Monvar ? " (monitor boundary queue)" : " (resource boundary queue)";
-        else if (address == monitor.urgent_queue())
+        else if (address == unit.urgent_queue())
             text_ += " (monitor high-priority queue)";
         else
             select_member(address);

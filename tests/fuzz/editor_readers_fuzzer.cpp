@@ -2,7 +2,7 @@
 // the editor to index with.
 #include "editor/toolchain/compiler_log.h"
 #include "editor/toolchain/listing_reader.h"
-#include "editor/toolchain/report.h"
+#include "editor/toolchain/report_reader.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "editor/toolchain/compiler_log.h"
 #include "editor/toolchain/listing_reader.h"
-#include "editor/toolchain/report.h"
+#include "editor/toolchain/report_reader.h"
 #include "tests/editor/support/printers.h"
 
 namespace zelvan::editor {
@@ -85,7 +85,7 @@ const QByteArray halt_and_processes = "Zelvan post-mortem report on p\n- Interpr
                                       "----------\nProcess a['\0']\n\nStatus:  active\npc = 1234\n\n\n"
                                       "----------\nProcess b\n\nStatus:  terminated\n\n\n"_ba;
 
-TEST(Report, HasASectionForEachProcessWithOrWithoutGlobals) {
+TEST(ReportReader, HasASectionForEachProcessWithOrWithoutGlobals) {
     for (const QByteArray& globals : {""_ba, "\n==========\n----------\nProcess c\n"_ba}) {
         const auto report = parse_report(halt_and_processes + globals);
         ASSERT_TRUE(report);
@@ -96,7 +96,7 @@ TEST(Report, HasASectionForEachProcessWithOrWithoutGlobals) {
 }
 
 // Only a whole separator line opens a section, and only the whole word makes a process active.
-TEST(Report, GoesByTheWholeSeparatorAndStatus) {
+TEST(ReportReader, GoesByTheWholeSeparatorAndStatus) {
     const QByteArray sections = "-----------\nProcess c\n\nStatus:  active\npc = 1\n\n\n"
                                 " ---------\nProcess d\n\nStatus:  active\npc = 2\n\n\n"
                                 "----------\nProcess e\n\nStatus:  awaiting process termination\n\n\n"
@@ -108,13 +108,47 @@ TEST(Report, GoesByTheWholeSeparatorAndStatus) {
                             ProcessSection{"e", 40, false, std::nullopt}, ProcessSection{"f", 46, false, 3}));
 }
 
-TEST(Report, IsNothingWhenEmptyOrCutShort) {
+TEST(ReportReader, IsNothingWhenEmptyOrCutShort) {
     EXPECT_FALSE(parse_report(""));
     EXPECT_FALSE(parse_report(halt_and_processes.chopped(2)));
     EXPECT_FALSE(parse_report(halt_and_processes + "----------\n"));
 }
 
-TEST(Report, TellsWhoWaitsAndWhoseInstructionHaltedTheRun) {
+// Cut after any of its lines, a report has each section whose lines reach down to the place of the pc, and is nothing
+// when a section breaks off above it.
+TEST(ReportReader, TakesOnlyWholeSectionsOfAReportCutAfterAnyLine) {
+    const QString a = u"a['\0']"_s;
+    const struct {
+        int first; // the fewest and the most lines kept
+        int last;
+        std::optional<QStringList> sections;
+    } cuts[] = {
+        {1, 6, QStringList{}},                                 // the title, banner, halt and reason
+        {7, 7, std::nullopt},                                  // a separator without its heading
+        {8, 12, QStringList{}},                                // the main program's section, which no tab shows
+        {13, 16, std::nullopt},                                // a's separator, heading and status, without its pc
+        {17, 19, QStringList{a}},      {20, 23, std::nullopt}, // b, without the line where a pc would stand
+        {24, 25, QStringList{a, "b"}},                         // the whole report
+    };
+    for (const auto& [first, last, sections] : cuts) {
+        for (int kept = first; kept <= last; ++kept) {
+            qsizetype end = 0;
+            for (int line = 0; line < kept; ++line)
+                end = halt_and_processes.indexOf('\n', end) + 1;
+            const auto report = parse_report(halt_and_processes.first(end));
+            SCOPED_TRACE(kept);
+            ASSERT_EQ(report.has_value(), sections.has_value());
+            if (!report)
+                continue;
+            QStringList names;
+            for (const ProcessSection& process : report->processes)
+                names.append(process.name);
+            EXPECT_EQ(names, *sections);
+        }
+    }
+}
+
+TEST(ReportReader, TellsWhoWaitsAndWhoseInstructionHaltedTheRun) {
     const QByteArray sections =
         "----------\nProcess a\n\nStatus:  active\npc = 7\n\nProcess suspended on:\n\nc (channel)\n\n\n"
         "----------\nProcess b\n\nStatus:  active\npc = 7\n\n\n";

@@ -1,4 +1,4 @@
-// The post-mortem report that an interpreter writes after an abnormal halt.
+// What the editor reads of the post-mortem report that an interpreter writes after an abnormal halt.
 #pragma once
 
 #include <QByteArray>

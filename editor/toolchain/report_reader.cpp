@@ -1,12 +1,17 @@
-#include "editor/toolchain/report.h"
+#include "editor/toolchain/report_reader.h"
 
 #include "editor/toolchain/lines.h"
 #include "pcode/contract.h"
+
+#include <algorithm>
 
 namespace zelvan::editor {
 namespace {
 
 namespace layout = contract::report;
+
+// The last of the lines that a section is read by without a check. A report that ends above it is cut short.
+constexpr int last_read_below_heading = std::max(layout::status_below_heading, layout::pc_below_heading);
 
 bool is_separator(QStringView line) {
     return line == latin1(layout::separator_line);
@@ -71,7 +76,7 @@ std::optional<Report> parse_report(const QByteArray& content) {
             return std::nullopt;
         if (!lines[heading].startsWith(latin1(layout::process_label)))
             continue;
-        if (heading + layout::pc_below_heading >= lines.size())
+        if (heading + last_read_below_heading >= lines.size())
             return std::nullopt;
         processes.push_back(section_at(lines, heading));
     }
