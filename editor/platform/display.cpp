@@ -89,8 +89,16 @@ DisplayCheck::DisplayCheck(const QStringList& arguments) {
         const bool wayland_tried = platform == Platform::Wayland;
         if (!wayland_tried)
             x_.reset(x_connection(x));
-        if (wayland_tried ? wayland_answers() : x_ != nullptr)
+        if (wayland_tried ? wayland_answers() : x_ != nullptr) {
+            // Left to itself, Qt would try the same platforms in the same order, and complain of each that fails.
+            if (qgetenv("QT_QPA_PLATFORM").isEmpty()) {
+                platform_told_ = true;
+                if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+                    platform_before_ = QByteArray{};
+                qputenv("QT_QPA_PLATFORM", wayland_tried ? "wayland" : "xcb");
+            }
             return;
+        }
         const QByteArray& named = wayland_tried ? wayland : x;
         if (!named.isEmpty())
             places.append((wayland_tried ? "WAYLAND_DISPLAY=" : "DISPLAY=") + QString::fromLocal8Bit(named));
@@ -112,6 +120,13 @@ DisplayCheck::~DisplayCheck() {
 
 void DisplayCheck::release() {
     x_.reset();
+    if (!platform_told_)
+        return;
+    platform_told_ = false;
+    if (platform_before_)
+        qputenv("QT_QPA_PLATFORM", *platform_before_);
+    else
+        qunsetenv("QT_QPA_PLATFORM");
 }
 
 } // namespace zelvan::editor

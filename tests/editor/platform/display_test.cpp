@@ -17,6 +17,7 @@
 #include <cstring>
 #include <map>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace zelvan::editor {
@@ -137,21 +138,29 @@ Variables naming_no_display(const Scratch& runtime, const Variables& variables) 
 }
 
 // Qt would speak Wayland with what listens there, which nothing here can stand in for: only the check is asked, first
-// with nothing there and then with a listener.
+// with nothing there and then with a listener. Qt is to use the platform that answered, unless the user chose.
 TEST(Display, AWaylandCompositorThatListensLetsTheEditorThrough) {
     const Scratch runtime;
     const QString silent = silent_display();
-    const std::pair<Variables, QString> cases[] = {
-        {{{"WAYLAND_DISPLAY", "wayland-zelvan"}}, "wayland-zelvan"},
-        {{{"WAYLAND_DISPLAY", "wayland-zelvan"}, {"DISPLAY", silent}}, "wayland-zelvan"},
-        {{{"XDG_SESSION_TYPE", "wayland"}}, "wayland-0"},
-        {{{"QT_QPA_PLATFORM", "xcb;wayland"}, {"WAYLAND_DISPLAY", "wayland-zelvan"}}, "wayland-zelvan"},
+    const std::tuple<Variables, QString, QByteArray> cases[] = {
+        {{{"WAYLAND_DISPLAY", "wayland-zelvan"}}, "wayland-zelvan", "wayland"},
+        {{{"WAYLAND_DISPLAY", "wayland-zelvan"}, {"DISPLAY", silent}}, "wayland-zelvan", "wayland"},
+        {{{"XDG_SESSION_TYPE", "wayland"}, {"QT_QPA_PLATFORM", ""}}, "wayland-0", "wayland"},
+        {{{"QT_QPA_PLATFORM", "xcb;wayland"}, {"WAYLAND_DISPLAY", "wayland-zelvan"}}, "wayland-zelvan", "xcb;wayland"},
     };
-    for (const auto& [variables, socket] : cases) {
-        const Setting setting{naming_no_display(runtime, variables)};
+    for (const auto& [variables, socket, platform] : cases) {
+        const Variables all = naming_no_display(runtime, variables);
+        const Setting setting{all};
+        const QByteArray before = qgetenv("QT_QPA_PLATFORM");
         EXPECT_NE(DisplayCheck{{}}.unreachable(), std::nullopt) << socket.toStdString();
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), before);
         const Listener compositor{runtime.path(socket)};
-        EXPECT_EQ(DisplayCheck{{}}.unreachable(), std::nullopt) << socket.toStdString();
+        DisplayCheck check{{}};
+        EXPECT_EQ(check.unreachable(), std::nullopt) << socket.toStdString();
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), platform) << socket.toStdString();
+        check.release();
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), before) << socket.toStdString();
+        EXPECT_EQ(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), all.at("QT_QPA_PLATFORM").has_value());
     }
 }
 
@@ -272,25 +281,29 @@ private:
 };
 
 // An X server that its last client leaves starts anew, and turns away whoever connects meanwhile: the check keeps its
-// connection until Qt has its own, however it came to X.
+// connection until Qt has its own, however it came to X. And Qt goes there straight, not first to a Wayland that did
+// not answer, unless the user chose the order.
 TEST(Display, TheXServerIsHeldUntilQtHasConnected) {
     const Scratch runtime;
-    const Variables cases[] = {
-        {},
-        {{"WAYLAND_DISPLAY", "wayland-9"}},
-        {{"XDG_SESSION_TYPE", "wayland"}},
-        {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"WAYLAND_DISPLAY", "wayland-9"}},
+    const std::pair<Variables, QByteArray> cases[] = {
+        {{}, "xcb"},
+        {{{"WAYLAND_DISPLAY", "wayland-9"}}, "xcb"},
+        {{{"XDG_SESSION_TYPE", "wayland"}}, "xcb"},
+        {{{"QT_QPA_PLATFORM", "wayland;xcb"}, {"WAYLAND_DISPLAY", "wayland-9"}}, "wayland;xcb"},
     };
-    for (const Variables& variables : cases) {
+    for (const auto& [variables, platform] : cases) {
         Greeter server;
         Variables all = naming_no_display(runtime, variables);
         all["DISPLAY"] = server.display();
         const Setting setting{all};
+        const QByteArray before = qgetenv("QT_QPA_PLATFORM");
         DisplayCheck check{{}};
-        EXPECT_EQ(check.unreachable(), std::nullopt);
-        EXPECT_TRUE(server.client_connected());
+        EXPECT_EQ(check.unreachable(), std::nullopt) << platform.toStdString();
+        EXPECT_TRUE(server.client_connected()) << platform.toStdString();
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), platform);
         check.release();
-        EXPECT_TRUE(server.client_left());
+        EXPECT_TRUE(server.client_left()) << platform.toStdString();
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), before);
     }
 }
 
