@@ -7,11 +7,13 @@
 
 int main(int argc, char** argv) {
     using namespace zelvan::editor;
-    if (const auto problem = unreachable_display(QStringList{argv + 1, argv + argc})) {
+    DisplayCheck display{QStringList{argv + 1, argv + argc}};
+    if (const auto& problem = display.unreachable()) {
         std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return EXIT_FAILURE;
     }
     const Application application{argc, argv};
+    display.release(); // Qt has connected on its own by now
     TFPrincipal FPrincipal{Application::locations()};
     FPrincipal.show();
     return Application::exec();

@@ -61,28 +61,44 @@ bool wayland_answers() {
     return true;
 }
 
-bool x_answers(const QByteArray& display) {
+// A connection to the server, or nothing when it does not answer.
+xcb_connection_t* x_connection(const QByteArray& display) {
     if (display.isEmpty())
-        return false;
+        return nullptr;
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const bool connected = xcb_connection_has_error(connection) == 0;
+    if (xcb_connection_has_error(connection) == 0)
+        return connection;
     xcb_disconnect(connection);
-    return connected;
+    return nullptr;
 }
 
 } // namespace
 
-std::optional<QString> unreachable_display(const QStringList& arguments) {
+void DisplayCheck::Disconnect::operator()(xcb_connection_t* connection) const {
+    xcb_disconnect(connection);
+}
+
+DisplayCheck::DisplayCheck(const QStringList& arguments) {
     const auto platforms = platforms_for_qt(arguments);
     if (!platforms)
-        return std::nullopt;
+        return;
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     const QByteArray x = qgetenv("DISPLAY");
     QStringList places;
     for (const Platform platform : *platforms) {
         const bool wayland_tried = platform == Platform::Wayland;
-        if (wayland_tried ? wayland_answers() : x_answers(x))
-            return std::nullopt;
+        if (!wayland_tried)
+            x_.reset(x_connection(x));
+        if (wayland_tried ? wayland_answers() : x_ != nullptr) {
+            // Left to itself, Qt would try the same platforms in the same order, and complain of each that fails.
+            if (qgetenv("QT_QPA_PLATFORM").isEmpty()) {
+                platform_told_ = true;
+                if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+                    platform_before_ = QByteArray{};
+                qputenv("QT_QPA_PLATFORM", wayland_tried ? "wayland" : "xcb");
+            }
+            return;
+        }
         const QByteArray& named = wayland_tried ? wayland : x;
         if (!named.isEmpty())
             places.append((wayland_tried ? "WAYLAND_DISPLAY=" : "DISPLAY=") + QString::fromLocal8Bit(named));
@@ -95,7 +111,22 @@ std::optional<QString> unreachable_display(const QStringList& arguments) {
                      ? "name one in the WAYLAND_DISPLAY or DISPLAY variable, for example DISPLAY=:0"
                      : "name one in the WAYLAND_DISPLAY variable, for example WAYLAND_DISPLAY=wayland-0";
     }
-    return "ZLVEditor: no display found" + where + "; " + advice;
+    unreachable_ = "ZLVEditor: no display found" + where + "; " + advice;
+}
+
+DisplayCheck::~DisplayCheck() {
+    release();
+}
+
+void DisplayCheck::release() {
+    x_.reset();
+    if (!platform_told_)
+        return;
+    platform_told_ = false;
+    if (platform_before_)
+        qputenv("QT_QPA_PLATFORM", *platform_before_);
+    else
+        qunsetenv("QT_QPA_PLATFORM");
 }
 
 } // namespace zelvan::editor
