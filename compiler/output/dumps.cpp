@@ -25,8 +25,7 @@ constexpr auto object_kind_words = std::to_array<ObjectKindWord>({
 });
 // clang-format on
 
-static_assert(one_row_each_in_order(object_kind_words),
-              "one word for each kind of object, in the order of ObjectKind");
+static_assert(one_row_each_in_order(object_kind_words), "one word for each kind of object, in the order of ObjectKind");
 
 using TypeWord = TextRow<TypeCode>;
 
