@@ -1,37 +1,49 @@
 #include "interpreter/machine/decoded_code.h"
 
-#include <algorithm>
+#include <array>
 
 namespace zelvan::interpreter {
 
 namespace {
 
-/// The numbers that have no name, each run of them with the code that they execute as.
-struct Unnamed {
-    int first;
-    int last;
-    Opcode executes_as;
-};
+/// Whether the number is one of the enumerators of `Opcode`. The switch has no default, so the build fails until a
+/// code added there is added here too, and the numbers around it cannot go on executing as another.
+constexpr bool has_name(Opcode opcode) {
+    using enum Opcode;
+    // clang-format off
+    switch (opcode) {
+    case ldadr: case ldval: case ldind: case updis: case cobeg: case coend: case swait: case signl: case stfun:
+    case ixrec: case jmpuc: case jmpiz: case case1: case case2: case for1u: case for2u: case mkstk: case calls:
+    case ixary: case ldblk: case cpblk: case ldcon: case ldcon_r: case float_: case rdinp: case wrstr: case wrval:
+    case wrfrm: case stopx: case rproc: case rfunc: case rpadr: case notop: case negat: case w2frm: case store:
+    case releq_r: case relne_r: case rellt_r: case relle_r: case relgt_r: case relge_r:
+    case releq_i: case relne_i: case rellt_i: case relle_i: case relgt_i: case relge_i:
+    case iorop_b: case addop_i: case subop_i: case addop_r: case subop_r: case andop_b: case mulop_i: case divop_i:
+    case modop: case mulop_r: case divop_r: case rdlin: case wrlin: case sel0: case chnwr: case chnrd: case delay:
+    case resum: case enmon: case exmon: case mexec: case mretn: case lobnd: case hibnd: case slabl: case prefr:
+    case sleep: case procv: case ecall: case acpt1: case acpt2: case rep1c: case rep2c: case powr2: case btest:
+    case enmap: case wrbas:
+    case releq_bs: case relne_bs: case rellt_bs: case relle_bs: case relgt_bs: case relge_bs:
+    case iorop_bs: case subop_bs: case andop_bs:
+    case sinit: case prjmp: case prsel: case prslp: case prxit: case prcnd:
+        return true;
+    }
+    // clang-format on
+    return false;
+}
 
-constexpr std::array unnamed{
-    Unnamed{16, 17, Opcode::mkstk},   Unnamed{20, 20, Opcode::ixary}, Unnamed{73, 73, Opcode::lobnd},
-    Unnamed{76, 77, Opcode::slabl},   Unnamed{79, 95, Opcode::prefr}, Unnamed{108, 111, Opcode::releq_bs},
-    Unnamed{122, 128, Opcode::prjmp},
-};
+static_assert(!has_name(refused), "a code for what no program holds, which no operation may take");
 
-// A number without a name executes as the next number that has one.
-static_assert(std::ranges::all_of(unnamed, [](const Unnamed& run) {
-    return static_cast<int>(run.executes_as) == run.last + 1;
-}));
-
-/// For every number below `refused`, the code that it executes as.
+/// For every number below `refused`, the code that it executes as: its own if it has a name, else the next one that
+/// has.
 constexpr auto named_codes = [] {
     std::array<Opcode, static_cast<std::size_t>(refused)> named{};
-    for (std::size_t code = 0; code < named.size(); ++code)
-        named[code] = static_cast<Opcode>(code);
-    for (const Unnamed& run : unnamed)
-        for (int code = run.first; code <= run.last; ++code)
-            named[static_cast<std::size_t>(code)] = run.executes_as;
+    Opcode next = refused;
+    for (std::size_t code = named.size(); code-- > 0;) {
+        if (has_name(static_cast<Opcode>(code)))
+            next = static_cast<Opcode>(code);
+        named[code] = next;
+    }
     return named;
 }();
 

@@ -256,7 +256,7 @@ TEST_F(SyntaxEdit, SearchesAndReplaces) {
 }
 
 TEST_F(SyntaxEdit, RecoloursTheLinesBelowWhenACommentOpensOrThePaletteChanges) {
-    const auto second_line = [&] { return editor.document()->lastBlock().layout()->formats().at(0).format; };
+    const auto second_line = [&] { return editor.document()->lastBlock().layout()->formats().value(0).format; };
     set("|\nbegin");
     EXPECT_EQ(second_line().foreground().color(), QColor{"navy"});
     EXPECT_EQ(second_line().fontWeight(), QFont::Bold);

@@ -66,6 +66,7 @@ TEST_F(Files, CtrlAOpensAFileWhereverTheFocusIs) {
         {"the text", [&] { editor().setFocus(); }},
         {"a menu closed with Escape",
          [&] {
+             ASSERT_GT(menus.actions().size(), 1);
              QTest::mouseClick(&menus, Qt::LeftButton, {}, menus.actionGeometry(menus.actions().at(1)).center());
              ASSERT_NE(QApplication::activePopupWidget(), nullptr);
              QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
@@ -111,7 +112,11 @@ TEST_F(Files, AsksBeforeAnyCommandThatWouldLoseChanges) {
     const std::vector<std::function<void()>> commands{
         [&] { press("Ctrl+N"); },
         [&] { press("Ctrl+A"); },
-        [&] { recent_items("Reabrir1").front()->trigger(); },
+        [&] {
+            const QList<QAction*> items = recent_items("Reabrir1");
+            ASSERT_FALSE(items.isEmpty());
+            items.front()->trigger();
+        },
         [&] { action("ASalir").trigger(); },
         [&] { window().close(); },
     };
@@ -238,12 +243,18 @@ TEST_F(Files, ARecentItemOpensItsOwnPath) {
     const QString tenth = documents.write("p&v.zlv", "tenth");
     program.write("Recientes.ini", QByteArray{"/gone.zlv\r\n"}.repeated(9) + tenth.toUtf8() + "\r\n");
     start();
-    recent_items("Reabrir1").at(9)->trigger();
+    const QList<QAction*> ten = recent_items("Reabrir1");
+    ASSERT_EQ(ten.size(), 10);
+    ten.at(9)->trigger();
     EXPECT_EQ(editor().text(), "tenth");
-    EXPECT_EQ(recent_items("PMArchivosRecientes").front()->text(), "&1   " + documents.path("p&&v.zlv"));
+    const QList<QAction*> dropped_down = recent_items("PMArchivosRecientes");
+    ASSERT_FALSE(dropped_down.isEmpty());
+    EXPECT_EQ(dropped_down.front()->text(), "&1   " + documents.path("p&&v.zlv"));
 
     expect_message("Error", "No puedo abrir /gone.zlv");
-    recent_items("Reabrir1").at(1)->trigger();
+    const QList<QAction*> reordered = recent_items("Reabrir1");
+    ASSERT_GT(reordered.size(), 1);
+    reordered.at(1)->trigger();
     EXPECT_EQ(editor().text(), "tenth");
     EXPECT_EQ(window().windowTitle(), "p&v.zlv - Zelvan");
 }

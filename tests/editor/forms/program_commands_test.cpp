@@ -46,7 +46,12 @@ protected:
     }
 
     void click_entry(int row) const {
-        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualItemRect(list().item(row)).center());
+        const QListWidgetItem* entry = list().item(row);
+        if (entry == nullptr) {
+            ADD_FAILURE() << "there is no entry " << row;
+            return;
+        }
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualItemRect(entry).center());
     }
 
     void click_tab(const QString& caption) const {
@@ -70,7 +75,8 @@ protected:
     void run_unfairly() { run("Ejecución injusta", "Ctrl+F11"); }
 
     QString marked_text() const {
-        return editor().marked_line() ? editor().text().split(u'\n').at(*editor().marked_line()) : "<none>";
+        return editor().marked_line() ? editor().text().split(u'\n').value(*editor().marked_line(), "<past the end>")
+                                      : "<none>";
     }
 };
 
@@ -128,6 +134,7 @@ TEST_F(Program, ShowsWhereEachProcessOfADeadlockStands) {
                       "begin initial(s, 0); cobegin inside; before; done coend end.\n");
     run_unfairly();
     EXPECT_EQ(entries().value(3), "Reason:   deadlock");
+    ASSERT_FALSE(entries().isEmpty());
     EXPECT_TRUE(entries().back().startsWith("s ")); // it comes after the NUL that is the value of c
     EXPECT_EQ(marked_text(), "<none>");
 
@@ -135,6 +142,7 @@ TEST_F(Program, ShowsWhereEachProcessOfADeadlockStands) {
     EXPECT_EQ(marked_text(), "  wait(s); signal(s); { halfway }");
     click_tab("before (activo)");
     EXPECT_EQ(marked_text(), "  wait(s);");
+    ASSERT_NE(list().currentItem(), nullptr);
     EXPECT_EQ(list().currentItem()->text(), "Process before");
     click_entry(list().currentRow() + 1);
     EXPECT_EQ(editor().caret_line(), 8);
