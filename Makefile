@@ -20,9 +20,7 @@ run: packages
 
 # Without a display the install and the build would be of no use yet, so that is said first.
 editor:
-	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ] || [ "$$XDG_SESSION_TYPE" = wayland ] || \
-		{ echo "The editor needs a display, and neither DISPLAY nor WAYLAND_DISPLAY names one: start it in a" \
-			"desktop session, or name one, for example DISPLAY=:0" >&2; exit 1; }
+	@scripts/check-display
 	@scripts/install-packages $(groups) </dev/null
 	@scripts/build zlvcomp ufzrun zrun ZLVEditor </dev/null
 	@build/bin/ZLVEditor

@@ -327,5 +327,60 @@ TEST(Display, IsLeftToQtWhenAnotherPlatformIsChosen) {
     }
 }
 
+// Where no variable names a display, `make editor` asks before it installs and builds what the editor asks when it
+// starts, and must come to the same answer: it never lets through what the editor would refuse, nor stops what the
+// editor would open.
+TEST(Display, MakeEditorStopsFirstWhereTheEditorWouldAndOnlyThere) {
+    const Scratch runtime;
+    // The exit code and the error stream of the check, in the variables of this process.
+    const auto check_display = [] {
+        QProcess check;
+        check.start(ZELVAN_SOURCE_DIR "/scripts/check-display");
+        EXPECT_TRUE(check.waitForFinished(process_patience_ms));
+        return std::pair{check.exitCode(), check.readAllStandardError()};
+    };
+    const std::pair<int, QByteArray> stopped{1, "The editor needs a display, and neither DISPLAY nor WAYLAND_DISPLAY "
+                                                "names one: start it in a desktop session, or name one, for example "
+                                                "DISPLAY=:0\n"};
+    const std::pair<int, QByteArray> passed{0, ""};
+    struct Case {
+        Variables variables;
+        bool listening; // a compositor at the first display's socket
+        bool found;
+    };
+    const Case cases[] = {
+        {{}, false, false},
+        {{{"XDG_SESSION_TYPE", "wayland"}}, false, false},
+        {{{"XDG_SESSION_TYPE", "wayland"}}, true, true},
+        {{{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", std::nullopt}}, true, false},
+        {{{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", "relative"}}, true, false},
+        {{{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_SOCKET", "3"}}, false, true},
+        {{{"WAYLAND_SOCKET", "3"}}, false, false},
+        {{{"WAYLAND_DISPLAY", ""}}, true, false},
+        {{}, true, false},
+        {{{"QT_QPA_PLATFORM", "xcb"}, {"XDG_SESSION_TYPE", "wayland"}}, true, false},
+        {{{"QT_QPA_PLATFORM", "wayland"}}, false, false},
+        {{{"QT_QPA_PLATFORM", "xcb;wayland-egl:option"}}, true, true},
+        {{{"QT_QPA_PLATFORM", "xcb;offscreen"}}, false, true},
+    };
+    for (const auto& [variables, listening, found] : cases) {
+        const Setting setting{naming_no_display(runtime, variables)};
+        std::optional<Listener> compositor;
+        if (listening)
+            compositor.emplace(runtime.path("wayland-0"));
+        QString name;
+        for (const auto& [variable, value] : variables)
+            name += variable + '=' + value.value_or("(unset)") + ' ';
+        name += listening ? "listening" : "silent";
+        EXPECT_EQ(DisplayCheck{{}}.unreachable() == std::nullopt, found) << name.toStdString();
+        EXPECT_EQ(check_display(), found ? passed : stopped) << name.toStdString();
+    }
+    // A display that is named is left to the editor, which says itself when it does not answer.
+    for (const Variables& variables : {Variables{{"DISPLAY", silent_display()}}, {{"WAYLAND_DISPLAY", "wayland-9"}}}) {
+        const Setting setting{naming_no_display(runtime, variables)};
+        EXPECT_EQ(check_display(), passed) << variables.begin()->first.toStdString();
+    }
+}
+
 } // namespace
 } // namespace zelvan::editor
