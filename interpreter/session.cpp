@@ -85,12 +85,15 @@ void run_session(CommandTail& tail, const Environment& environment) {
     }
 }
 
+void run_live_session(CommandTail& tail, Console& console, SchedulingPolicy policy) {
+    SystemClock clock;
+    Random random{SystemClock::clock_hundredths()};
+    run_session(tail, {console, clock, random, policy});
+}
+
 int run_interpreter(int argc, const char* const* argv, SchedulingPolicy policy) {
-    return run_console_program(argc, argv, [policy](CommandTail& tail, Console& console) {
-        SystemClock clock;
-        Random random{SystemClock::clock_hundredths()};
-        run_session(tail, {console, clock, random, policy});
-    });
+    return run_console_program(
+        argc, argv, [policy](CommandTail& tail, Console& console) { run_live_session(tail, console, policy); });
 }
 
 } // namespace zelvan::interpreter
