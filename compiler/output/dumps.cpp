@@ -25,8 +25,7 @@ constexpr auto object_kind_words = std::to_array<ObjectKindWord>({
 });
 // clang-format on
 
-static_assert(one_row_each_in_order(object_kind_words),
-              "one word for each kind of object, in the order of ObjectKind");
+static_assert(one_row_each_in_order(object_kind_words), "one word for each kind of object, in the order of ObjectKind");
 
 using TypeWord = TextRow<TypeCode>;
 
@@ -101,7 +100,8 @@ constexpr int line_mark = 11;
 void dump_symbol_table(TextWriter& out, const Tables& tables) {
     out.line();
     out.line();
-    out.line(contract::listing::symbol_table_heading);
+    out.write(contract::listing::symbol_table_heading);
+    out.line();
     out.line();
     out.line("    name       link      object       type         ref      nrm  lev  adr  aux");
     out.line();
