@@ -42,12 +42,11 @@ std::optional<iconv_t> conversion_for(std::string_view source, Encoding encoding
 } // namespace
 
 std::string terminal_characters() {
-    // The program's own locale stays C, in which the console programs run.
-    const locale_t user = newlocale(LC_CTYPE_MASK, "", locale_t{});
-    if (user == locale_t{})
-        return std::string{utf8};
-    std::string name = nl_langinfo_l(CODESET, user);
-    freelocale(user);
+    // Taken from the user's locale, after which the program's own is C again, as the console programs expect.
+    std::string name;
+    if (std::setlocale(LC_CTYPE, "") != nullptr)
+        name = nl_langinfo(CODESET);
+    std::setlocale(LC_CTYPE, "C");
     return name.empty() || name == ascii ? std::string{utf8} : name;
 }
 
