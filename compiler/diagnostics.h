@@ -77,8 +77,7 @@ inline constexpr auto error_messages = std::to_array<ErrorMessage>({
 });
 // clang-format on
 
-static_assert(one_row_each_in_order(error_messages),
-              "one row for each error, in the order of CompileError");
+static_assert(one_row_each_in_order(error_messages), "one row for each error, in the order of CompileError");
 
 /// Thrown when the source cannot be read on.
 struct InputFailure {
