@@ -13,10 +13,12 @@ groups = build $(if $(filter lint,$(MAKECMDGOALS)),lint) $(if $(filter fuzz fuzz
 build: configure
 	@cmake --build --preset release
 
-# These two show only what the program shows, and a line for each install or build that they must do first.
+# These two show only what the program shows, and a line for each install or build that they must do first. The
+# program's name goes to scripts/run as it is, through the environment, where no quoting can break it.
+run: export PROGRAM_FILE = $(value PROGRAM)
 run: packages
-	@scripts/build zlvcomp ufzrun zrun </dev/null
-	@scripts/run '$(subst ','\'',$(value PROGRAM))'
+	@scripts/build zlvcomp ufzrun zrun runner </dev/null
+	@scripts/run
 
 # Without a display the install and the build would be of no use yet, so that is said first.
 editor:

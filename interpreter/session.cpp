@@ -64,6 +64,14 @@ bool user_wants_rerun(Console& console) {
     return answer == 'r';
 }
 
+// Inlined into each caller, so that the interpreter starts as quickly as it did with this in its own frame.
+[[gnu::always_inline]] inline void run_on_the_clock(CommandTail& tail, Console& console,
+                                                    const SchedulingPolicy& policy) {
+    SystemClock clock;
+    Random random{SystemClock::clock_hundredths()};
+    run_session(tail, {console, clock, random, policy});
+}
+
 } // namespace
 
 void run_session(CommandTail& tail, const Environment& environment) {
@@ -85,12 +93,13 @@ void run_session(CommandTail& tail, const Environment& environment) {
     }
 }
 
+void run_live_session(CommandTail& tail, Console& console, SchedulingPolicy policy) {
+    run_on_the_clock(tail, console, policy);
+}
+
 int run_interpreter(int argc, const char* const* argv, SchedulingPolicy policy) {
-    return run_console_program(argc, argv, [policy](CommandTail& tail, Console& console) {
-        SystemClock clock;
-        Random random{SystemClock::clock_hundredths()};
-        run_session(tail, {console, clock, random, policy});
-    });
+    return run_console_program(
+        argc, argv, [policy](CommandTail& tail, Console& console) { run_on_the_clock(tail, console, policy); });
 }
 
 } // namespace zelvan::interpreter

@@ -1,6 +1,6 @@
-// What the editor reads of the console programs: the compiler's listing and console log, the interpreters' exit
-// status and their post-mortem report. The programs write by these and the editor reads by them, and none of them
-// links another.
+// What the editor and `make run` read of the console programs: the compiler's listing and console log, the
+// interpreters' exit status, their console after a halt and their post-mortem report. The programs write by these and
+// their readers read by them.
 #pragma once
 
 #include "pcode/compile_error.h"
@@ -37,6 +37,10 @@ inline constexpr char line_mark = ';';
 // A process that sleeps has its pc after the instruction that put it to sleep, which the dump names so.
 inline constexpr std::string_view sleep_mnemonic = "sleep";
 
+// The source lines end at an empty line. What follows, up to the dumps of the tables, says why a program did not
+// compile; the first dump opens with this heading.
+inline constexpr std::string_view symbol_table_heading = "Symbol table";
+
 } // namespace listing
 
 namespace compiler_log {
@@ -45,6 +49,8 @@ namespace compiler_log {
 inline constexpr char errors_mark = '*';
 // One that begins with this says that a file could not be read or written, and nothing was compiled.
 inline constexpr char failure_mark = '?';
+// One that begins with this tells of something that the program asks for and will not get. It compiles all the same.
+inline constexpr std::string_view warning_opening = "w - ";
 
 // The editor reads a line of the log in pieces of at most this many characters, and takes each piece for a line.
 inline constexpr std::size_t longest_piece = 99;
@@ -76,6 +82,8 @@ inline constexpr std::string_view reason_label = "Reason:   ";
 // The two halts that no instruction of the process that ran last has raised.
 inline constexpr std::string_view deadlock = "deadlock";
 inline constexpr std::string_view statement_limit_opening = "statement limit of ";
+// The console shows the halt line and the reason line too, and three empty lines below them this line.
+inline constexpr std::string_view console_notice = "See pmdfile for post-mortem report";
 
 // A section for the main program and for each process opens with the separator line. Below it:
 // Process reader[2]

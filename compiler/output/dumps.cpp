@@ -100,7 +100,8 @@ constexpr int line_mark = 11;
 void dump_symbol_table(TextWriter& out, const Tables& tables) {
     out.line();
     out.line();
-    out.line("Symbol table");
+    out.write(contract::listing::symbol_table_heading);
+    out.line();
     out.line();
     out.line("    name       link      object       type         ref      nrm  lev  adr  aux");
     out.line();

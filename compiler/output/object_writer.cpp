@@ -1,6 +1,7 @@
 #include "compiler/output/object_writer.h"
 
 #include "compiler/tables/types.h"
+#include "pcode/contract.h"
 
 namespace zelvan::compiler {
 namespace {
@@ -76,7 +77,7 @@ void translate_code(const CodeTable& code, ObjRecord& record, TextWriter& log) {
         const auto [opcode, x, y] = translate(instruction);
         record.code.at(index++) = {opcode, static_cast<std::int8_t>(x), 0, to_word(y), to_word(instruction.line)};
         if (opcode == Opcode::prefr)
-            log.line("w - priorities not implemented");
+            log.line(contract::compiler_log::warning_opening, "priorities not implemented");
     }
     record.lastcode = to_word(code.code_count() - 1);
 }

@@ -1,42 +1,49 @@
 #include "editor/control/text_encoding.h"
 
+#include "pcode/encodings.h"
+#include "pcode/rows.h"
+
+#include <algorithm>
 #include <array>
-#include <optional>
 
 namespace zelvan::editor {
 namespace {
 
-constexpr TextEncoding latin1{QStringConverter::Latin1};
-constexpr std::array unicode_encodings{
-    TextEncoding{QStringConverter::Utf16LE, true},
-    TextEncoding{QStringConverter::Utf16BE, true},
-    TextEncoding{QStringConverter::Utf8, true},
-    TextEncoding{QStringConverter::Utf8, false},
+struct CharactersRow {
+    Characters key;
+    QStringConverter::Encoding in_qt;
 };
+
+constexpr auto characters_in_qt = std::to_array<CharactersRow>({
+    {Characters::Utf8, QStringConverter::Utf8},
+    {Characters::Utf16LE, QStringConverter::Utf16LE},
+    {Characters::Utf16BE, QStringConverter::Utf16BE},
+    {Characters::Latin1, QStringConverter::Latin1},
+});
+static_assert(one_row_each_in_order<&CharactersRow::key>(characters_in_qt));
+
+TextEncoding in_qt(Encoding encoding) {
+    return {characters_in_qt[static_cast<std::size_t>(encoding.characters)].in_qt, encoding.byte_order_mark};
+}
+
+Encoding of_qt(TextEncoding encoding) {
+    const auto row = std::ranges::find(characters_in_qt, encoding.characters, &CharactersRow::in_qt);
+    return {row->key, encoding.byte_order_mark};
+}
 
 QByteArray to_bytes(const QString& text, TextEncoding encoding) {
     QStringEncoder encoder{encoding.characters};
     return encoder.encode(encoding.byte_order_mark ? QChar{QChar::ByteOrderMark} + text : text);
 }
 
-// Bytes are in an encoding when their text gives the very same bytes back.
-std::optional<QString> to_text(const QByteArray& bytes, TextEncoding encoding) {
-    const QByteArray mark = to_bytes({}, encoding);
-    if (!bytes.startsWith(mark))
-        return std::nullopt;
-    QStringDecoder decoder{encoding.characters, QStringConverter::Flag::ConvertInitialBom};
-    QString text = decoder.decode(QByteArrayView{bytes}.sliced(mark.size()));
-    if (!text.isValidUtf16() || to_bytes(text, encoding) != bytes)
-        return std::nullopt;
-    return text;
-}
-
 DecodedText to_text(const QByteArray& bytes) {
-    for (const TextEncoding& encoding : unicode_encodings) {
-        if (const auto text = to_text(bytes, encoding))
-            return {*text, encoding};
-    }
-    return {QString::fromLatin1(QByteArrayView{bytes}), latin1};
+    const Encoding found = encoding_of({bytes.data(), static_cast<std::size_t>(bytes.size())});
+    const TextEncoding encoding = in_qt(found);
+    if (found == latin1)
+        return {QString::fromLatin1(QByteArrayView{bytes}), encoding};
+    // A second mark is a character of the text.
+    QStringDecoder decoder{encoding.characters, QStringConverter::Flag::ConvertInitialBom};
+    return {decoder.decode(QByteArrayView{bytes}.sliced(static_cast<qsizetype>(mark_size(found)))), encoding};
 }
 
 } // namespace
@@ -55,7 +62,7 @@ EncodedText encode_text(const QString& text, TextEncoding wanted) {
 }
 
 TextEncoding eight_bit(TextEncoding encoding) {
-    return encoding == latin1 ? latin1 : TextEncoding{};
+    return in_qt(zelvan::eight_bit(of_qt(encoding)));
 }
 
 } // namespace zelvan::editor

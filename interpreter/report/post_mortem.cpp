@@ -50,7 +50,7 @@ void PostMortem::write_post_mortem(TextWriter& pmdfile, TextWriter& console, con
 
     write_halt_report(console);
     console.line();
-    console.line("See pmdfile for post-mortem report");
+    console.line(contract::report::console_notice);
 
     for (Slot slot = main_slot; slot <= processes_.npr(); ++slot)
         dump_process(pmdfile, slot);
