@@ -98,7 +98,7 @@ std::string compile(const Copy& copy) {
     StringWriter log;
     Console console{keyboard, log};
     const std::array<const char*, 3> arguments{copy.name().c_str(), listing_name, object_name};
-    run_console_program(arguments, console, compiler::main_program);
+    run_console_program(arguments, console, compiler::run_compiler);
     return log.text();
 }
 
