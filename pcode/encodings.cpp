@@ -1,5 +1,7 @@
 #include "pcode/encodings.h"
 
+#include "pcode/rows.h"
+
 #include <array>
 #include <optional>
 
@@ -33,13 +35,18 @@ constexpr auto utf8_forms = std::to_array<Utf8Form>({
     {0xF0, 0xF8, 0x10000},
 });
 
-constexpr auto byte_order_marks = std::to_array<std::string_view>({
-    "\xEF\xBB\xBF"sv, // UTF-8
-    "\xFF\xFE"sv,     // UTF-16LE
-    "\xFE\xFF"sv,     // UTF-16BE
-    ""sv,             // Latin-1 has none
+// The mark that opens a text in each encoding; Latin-1 has none.
+constexpr auto byte_order_marks = std::to_array<TextRow<Characters>>({
+    {Characters::Utf8, "\xEF\xBB\xBF"sv},
+    {Characters::Utf16LE, "\xFF\xFE"sv},
+    {Characters::Utf16BE, "\xFE\xFF"sv},
+    {Characters::Latin1, ""sv},
 });
-static_assert(byte_order_marks.size() == static_cast<std::size_t>(Characters::Count));
+static_assert(one_row_each_in_order(byte_order_marks), "one mark for each encoding, in the order of Characters");
+
+std::string_view mark_of(Characters characters) {
+    return byte_order_marks[static_cast<std::size_t>(characters)].text;
+}
 
 // In the order in which they are tried.
 constexpr auto unicode_encodings = std::to_array<Encoding>({
@@ -122,7 +129,7 @@ std::optional<Decoded> code_at(std::string_view bytes, std::size_t at, Character
 // Calls `take` with each code point of the text after the mark, and is false if some part of it is not valid.
 template <typename Take>
 bool each_code(std::string_view bytes, Encoding encoding, Take take) {
-    const std::string_view mark = byte_order_marks[static_cast<std::size_t>(encoding.characters)];
+    const std::string_view mark = mark_of(encoding.characters);
     if (encoding.byte_order_mark && !bytes.starts_with(mark))
         return false;
     for (std::size_t at = mark_size(encoding); at < bytes.size();) {
@@ -145,7 +152,7 @@ Encoding encoding_of(std::string_view bytes) {
 }
 
 std::size_t mark_size(Encoding encoding) {
-    return encoding.byte_order_mark ? byte_order_marks[static_cast<std::size_t>(encoding.characters)].size() : 0;
+    return encoding.byte_order_mark ? mark_of(encoding.characters).size() : 0;
 }
 
 Encoding eight_bit(Encoding encoding) {
